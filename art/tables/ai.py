@@ -1,0 +1,3 @@
+"""The kinds of AI car."""
+
+ROWS = {}

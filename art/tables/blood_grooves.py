@@ -1,0 +1,3 @@
+"""Where the health bar hangs over an AI car."""
+
+ROWS = {}

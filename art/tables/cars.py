@@ -1,0 +1,3 @@
+"""The player's cars and the AI bodies."""
+
+ROWS = {}

@@ -1,0 +1,3 @@
+"""The figures that ride on cars and weapons."""
+
+ROWS = {}

@@ -1,0 +1,3 @@
+"""The banner of each combo step."""
+
+ROWS = {}

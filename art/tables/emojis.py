@@ -1,0 +1,3 @@
+"""Where and how long an AI car's emoji shows."""
+
+ROWS = {}

@@ -1,0 +1,3 @@
+"""How each of the player's cars drives."""
+
+ROWS = {}

@@ -1,0 +1,3 @@
+"""The levels: map, sky, AI waves, task and gift box."""
+
+ROWS = {}

@@ -1,0 +1,3 @@
+"""Where the marker hangs over an AI car that drops diamonds."""
+
+ROWS = {}

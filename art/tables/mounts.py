@@ -1,0 +1,3 @@
+"""Where each weapon sits on each car."""
+
+ROWS = {}

@@ -1,0 +1,21 @@
+"""The daily rewards. The calendar shows five days at a time."""
+
+
+def _day(**reward):
+    return dict(iconScale=1, yOffset=0, **reward)
+
+
+def _cash(amount):
+    return _day(icon="signin_cash", coinRewardCount=amount)
+
+
+def _diamonds(amount):
+    return _day(icon="signin_diamond", gemRewardCount=amount)
+
+
+DAYS = [
+    *(_cash(500), _diamonds(30), _cash(1000), _diamonds(60), _day(carReward="H0007")),
+    *(_cash(2000), _diamonds(80), _cash(3000), _diamonds(120), _diamonds(300)),
+]
+
+ROWS = dict(enumerate(DAYS, 1))

@@ -1,0 +1,3 @@
+"""Sound keys and their clips."""
+
+ROWS = {}

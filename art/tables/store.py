@@ -1,0 +1,3 @@
+"""The weapons on offer in each slot."""
+
+ROWS = {}

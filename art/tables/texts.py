@@ -1,0 +1,3 @@
+"""Every visible text, as Localized cells."""
+
+ROWS = {}

@@ -1,0 +1,3 @@
+"""The themes and their levels, in play order."""
+
+ROWS = {}

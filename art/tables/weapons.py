@@ -1,0 +1,3 @@
+"""The weapons."""
+
+ROWS = {}

@@ -1,3 +1,3 @@
 """The reminders that the phone shows a player who has stayed away."""
 
-ROWS = {"notify:nextday": "@notify1", "notify:thirdday": "@notify2", "notify:fourthday": "@notify3"}
+ROWS = {f"notify:{day}": f"@notify_{day}" for day in ("nextday", "thirdday", "fourthday")}

@@ -6,11 +6,11 @@ def _day(**reward):
 
 
 def _cash(amount):
-    return _day(icon="signin_cash", coinRewardCount=amount)
+    return _day(icon="end_icon_money", coinRewardCount=amount)
 
 
 def _diamonds(amount):
-    return _day(icon="signin_diamond", gemRewardCount=amount)
+    return _day(icon="end_icon_diamond", gemRewardCount=amount)
 
 
 DAYS = [

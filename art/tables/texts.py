@@ -1,3 +1,0 @@
-"""Every visible text, as Localized cells."""
-
-ROWS = {}

@@ -15,15 +15,17 @@ _VERTICES, _INDICES = 34962, 34963
 _MIRROR = np.array([-1, 1, 1])  # glTF is right-handed
 _MATERIALS = {
     "Paint": {},
+    "Gloss": {"pbrMetallicRoughness": {"metallicFactor": 0, "roughnessFactor": 0.5}},
     "Glow": {"extensions": {"KHR_materials_unlit": {}}},
-    "Glass": {"alphaMode": "BLEND"},
+    "Glass": {"alphaMode": "BLEND", "pbrMetallicRoughness": {"metallicFactor": 0, "roughnessFactor": 0.3}},
 }
 
 
 class Writer:
     """Collects nodes, children first. Nodes with equal geometry share one mesh."""
 
-    def __init__(self):
+    def __init__(self, glossy=False):
+        self._glossy = glossy
         self.triangles = self.draws = 0
         self._lists = {key: [] for key in ("nodes", "meshes", "materials", "accessors", "bufferViews")}
         self._bytes = b""
@@ -74,6 +76,7 @@ class Writer:
         indices = np.array(sorted(np.roll(row, -row.argmin()).tolist() for row in indices.reshape(-1, 3)))
         normals = vertices[:, 3:6] / np.linalg.norm(vertices[:, 3:6], axis=1, keepdims=True)
         colors = np.hstack([to_linear(vertices[:, 6:9]), vertices[:, 9:]])
+        material = "Gloss" if self._glossy and material == "Paint" else material
         surface = {"name": material, "pbrMetallicRoughness": {"metallicFactor": 0}, **_MATERIALS[material]}
         return {
             "attributes": {

@@ -17,7 +17,8 @@ UNDERSIDE_SHADE = 0.2  # and how much further when it faces down
 class Node:
     """A named pivot. Its contents, solids and other nodes, lie in its own space. Names may repeat."""
 
-    def __init__(self, name, *contents, at=(0, 0, 0), turn=(0, 0, 0), scale=(1, 1, 1)):
+    def __init__(self, name, *contents, at=(0, 0, 0), turn=(0, 0, 0), scale=(1, 1, 1), spins=False):
+        self.spins = spins  # what goes round is not darkened toward the ground
         self.name, self.at, self.turn, self.scale = name, Vector(at), turn, scale
         self.solid, self.children = Solid(), []
         self.add(*contents)
@@ -54,14 +55,15 @@ def pivot(name, point, solid):
     return Node(name, solid.at(*-Vector(point)), at=point)
 
 
-def export(resource_path, root, shade=(0, 1.2), budget=None):
+def export(resource_path, root, shade=(0, 1.2), budget=None, glossy=False):
     """Writes `root` as a model, and fails when it has more triangles than `budget`.
 
     The root's contents become the top nodes of the file: its children as they are, and its own solid as a node "Mesh".
     Paint darkens from the height shade[1] down to shade[0]; None leaves it as it is.
+    `glossy` paint catches the sun, as a car's does.
     """
     tops = ([Node("Mesh", root.solid)] if root.solid.faces else []) + root.children
-    file = gltf.Writer()
+    file = gltf.Writer(glossy)
     asset_file(resource_path, "glb").write_bytes(file.finish([_write(file, top, Matrix(), shade) for top in tops]))
     print(f"  {resource_path}: {file.triangles} triangles, {file.draws} draws", flush=True)
     if budget and file.triangles > budget:
@@ -73,7 +75,8 @@ def _write(file, node, parent, shade):
     children = [_write(file, child, matrix, shade) for child in node.children]
     surfaces = defaultdict(list)
     for face, normals in _smoothed(node.solid.faces):
-        corners = [(point, normal, _color(face, matrix, point, shade)) for point, normal in zip(face.points, normals)]
+        colors = [_color(face, matrix, point, None if node.spins else shade) for point in face.points]
+        corners = list(zip(face.points, normals, colors))
         surfaces[face.material] += [[corners[i] for i in triangle] for triangle in _triangles(face)]
     turn = rotation(*node.turn).to_quaternion()
     return file.add_node(node.name, node.at, (turn.x, turn.y, turn.z, turn.w), node.scale, children, surfaces)

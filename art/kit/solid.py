@@ -122,6 +122,16 @@ class Solid:
         chosen = Solid(filter(where, self.faces)).cut(**{axis: low}).cut(**{axis: high})
         return self.without(where) + chosen.painted(color, lambda face: low < getattr(face.centre, axis) < high)
 
+    def inset(self, where, margin, color, depth=0, alpha=1):
+        """With a panel let into each convex face that `where` picks: a window, a cockpit, a grille."""
+        faces = self.without(where).faces
+        for face in filter(where, self.faces):
+            rim = _shrunk(face, margin)
+            floor = tuple(point - face.normal * depth for point in rim)
+            panel = face._replace(points=floor, color=(*rgb(color), alpha), material=PAINT if alpha == 1 else GLASS)
+            faces += [panel, *_band(face, face.points, rim), *(_band(face, rim, floor) if depth else ())]
+        return Solid(faces)
+
     def shaded(self, smoothing):
         """FLAT, SOFT, ROUND or an angle of one's own."""
         return Solid(face._replace(smoothing=smoothing) for face in self.faces)
@@ -143,6 +153,17 @@ class Solid:
 
     def triangle_count(self):
         return sum(len(face.points) - 2 for face in self.faces)
+
+
+def _shrunk(face, margin):
+    points = face.points
+    inward = [face.normal.cross(end - start).normalized() for start, end in zip(points, points[1:] + points[:1])]
+    corners = zip(points, inward[-1:] + inward, inward)
+    return tuple(point + (before + after) * margin / (1 + before.dot(after)) for point, before, after in corners)
+
+
+def _band(face, outer, inner):
+    return [face._replace(points=(outer[i - 1], outer[i], inner[i], inner[i - 1])) for i in range(len(outer))]
 
 
 def _halves(face, axis, level):

@@ -1,0 +1,58 @@
+"""Weapons for the flanks. +z is away from the car, and each serves on either side."""
+
+from kit.model import Node
+from kit.palette import GUNMETAL, LIME, ORANGE, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW
+from kit.shapes import box, cylinder, decal, hull, lathe, loft, profile, rectangle, sphere, star
+from kit.solid import ROUND
+
+from .parts import BLADE, barrel, bracket, hinge, saw_blade, spike
+
+SPRING_LENGTH = 0.3  # of the glove's lattice at rest
+
+
+def side_saw():
+    """One wide blade on a ram that slides out."""
+    arm = box((0.3, 0.14, 1.25), TEAL, 0.04).at(0, 0.17, -0.02)
+    arm += cylinder(0.19, 0.24, YELLOW, 8, bevel=0.05).at(0, 0.2, 0.55)
+    rods = cylinder(0.06, 1.2, STEEL, 5, "z").at(0.23, 0.13, -0.2).mirrored()
+    blade = Node("Blade", saw_blade(0.72, TEAL, 12), at=(0, -0.02, 0.55))
+    return Node("", bracket(0.8, 0.44, TEAL).at(y=0.1), Node("Arm", arm, rods, blade))
+
+
+def blaster():
+    """A broadside of three short guns."""
+    housing = box((1.15, 0.44, 0.46), LIME, 0.09, top=(0.9, 0.8)).striped(GUNMETAL, "x", -0.12, 0.12).at(0, 0.08, 0.1)
+    guns = []
+    for number, x in enumerate((0, -0.36, 0.36), 1):
+        muzzle = Node(f"FirePos0{number}", at=(0, 0, 0.6))
+        guns.append(Node(f"Barrel{number}", barrel(0.115, 0.55, muzzle=ORANGE), muzzle, at=(x, 0.08, 0.28)))
+    return Node("", Node("Guns", housing, *guns))
+
+
+def glove():
+    """A boxing glove on a lattice. To punch, move "Fist" along z and scale "Spring" in z to follow it."""
+    zigzag = [(0.17 * (-1) ** i, SPRING_LENGTH * i / 5) for i in range(6)]
+    strut = [[(x + dx, y, z) for dx, y in rectangle(0.16, 0.1)] for x, z in zigzag]
+    lattice = loft(strut, STEEL).flat()
+    hand = [(0.18, 0.4, -0.17, 0.17), (0.34, 0.62, -0.2, 0.26), (0.56, 0.74, -0.34, 0.32), (0.78, 0.72, -0.36, 0.26)]
+    mitt = hull(hand + [(0.9, 0.5, -0.24, 0.12)], RED, 0.14, 0.14).shaded(ROUND)
+    mitt += cylinder(0.26, 0.24, WHITE, 8, "z", 0.04).at(z=0.1) + decal(star(0.17, 0.075, 5), WHITE).at(0, 0.325, 0.58)
+    thumb = sphere(0.16, RED, 6, 4, "z").scaled(1, 1, 1.7).turned(y=22).at(0.4, -0.04, 0.46)
+    fist = Node("Fist", mitt, thumb, Node("CheckPoint", at=(0, 0, 0.9)), at=(0, 0.08, 0.14 + SPRING_LENGTH))
+    spring = Node("Spring", lattice + lattice.flipped().at(y=0.02), at=(0, 0.08, 0.16))
+    return Node("", bracket(0.66, 0.5, YELLOW).at(y=0.08), spring, fist)
+
+
+def axe():
+    """Stands upright; "Arm" chops outward about x, and "Head" slides up its shaft for reach."""
+    lower = [(0.08, -0.16), (0.3, -0.2), (0.44, -0.46), (0.6, -0.24)]
+    cheek = lower + [(z, -y) for z, y in reversed(lower)]
+    edge = [(0.44, -0.46), (0.58, -0.5), (0.76, -0.26), (0.82, 0), (0.76, 0.26), (0.58, 0.5), (0.44, 0.46)]
+    blade = profile(cheek, 0.2, PURPLE) + profile(edge + cheek[4:2:-1], 0.2, BLADE)
+    blade = blade.warped(lambda p: (p.x * min(1, (0.84 - p.z) * 4), p.y, p.z)).flat()
+    socket = box((0.3, 0.44, 0.3), YELLOW, 0.06) + spike(0.11, 0.34, "y").at(y=0.2) + spike(0.13, 0.42).turned(y=180)
+    inner_shaft = cylinder(0.06, 1.1, STEEL, 5).at(y=-0.6)
+    head = Node("Head", blade, socket, inner_shaft, Node("CheckPoint", at=(0, 0, 0.6)), at=(0, 1.2, 0))
+    shaft = lathe([(0.1, 0), (0.1, 0.75, YELLOW), (0.13, 0.77), (0.13, 0.88)], WOOD, 6)
+    arm = Node("Arm", shaft, hinge(0.2, 0.4), head, at=(0, 0.05, 0.26), turn=(12, 0, 0))
+    return Node("", bracket(0.7, 0.44, PURPLE), hinge(0.09, 0.62, YELLOW).at(0, 0.05, 0.26), arm)

@@ -17,8 +17,7 @@ UNDERSIDE_SHADE = 0.2  # and how much further when it faces down
 class Node:
     """A named pivot. Its contents, solids and other nodes, lie in its own space. Names may repeat."""
 
-    def __init__(self, name, *contents, at=(0, 0, 0), turn=(0, 0, 0), scale=(1, 1, 1), spins=False):
-        self.spins = spins  # what goes round is not darkened toward the ground
+    def __init__(self, name, *contents, at=(0, 0, 0), turn=(0, 0, 0), scale=(1, 1, 1)):
         self.name, self.at, self.turn, self.scale = name, Vector(at), turn, scale
         self.solid, self.children = Solid(), []
         self.add(*contents)
@@ -75,7 +74,7 @@ def _write(file, node, parent, shade):
     children = [_write(file, child, matrix, shade) for child in node.children]
     surfaces = defaultdict(list)
     for face, normals in _smoothed(node.solid.faces):
-        colors = [_color(face, matrix, point, None if node.spins else shade) for point in face.points]
+        colors = [_color(face, matrix, point, shade) for point in face.points]
         corners = list(zip(face.points, normals, colors))
         surfaces[face.material] += [[corners[i] for i in triangle] for triangle in _triangles(face)]
     turn = rotation(*node.turn).to_quaternion()

@@ -28,6 +28,6 @@ ROWS = {
     "TrapP1_1": 1,  # trap factor = TrapP1 + TrapP2 x whole tens of levels
     "TrapP2_1": 0.4,
     # The full scale of the garage's bars.
-    "AttributeMaxHP_1": 1000,
-    "AttributeMaxPower_1": 500,
+    "AttributeMaxHP_1": 2000,
+    "AttributeMaxPower_1": 5000,
 }

@@ -201,7 +201,9 @@ def gift_body(color=PURPLE):
 
 
 def gift_lid(color=PURPLE):
-    loop = path("M50,31C42,8 21,7 22,21C23,31 38,32 50,31Z", YELLOW, 1) + ellipse(35, 22, 6, 3, ORANGE).turned(30, 35, 22)
+    loop = path("M50,31C42,8 21,7 22,21C23,31 38,32 50,31Z", YELLOW, 1) + ellipse(35, 22, 6, 3, ORANGE).turned(
+        30, 35, 22
+    )
     lid = moulded(rect(12, 31, 76, 19, radius=5), tint(color, 0.15), 4).under(rect(40, 0, 20, 99, tint(YELLOW, 0.2)))
     return loop.paired() + lid.outlined(2) + rect(43, 22, 14, 11, YELLOW, 5).outlined(2)
 

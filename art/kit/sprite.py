@@ -47,7 +47,9 @@ def slab(width, height, color, radius, lip=10):
     """The thick glossy block that buttons, tabs and cells are made of."""
     wide, high, bend = width - 2 * OUTLINE, height - 2 * OUTLINE - lip, radius - OUTLINE
     face = rect(OUTLINE, OUTLINE, wide, high, downward(tint(color, 0.22), color), bend)
-    gloss = rect(OUTLINE + 6, OUTLINE + 6, wide - 12, min(high * 0.42, 40), downward("#ffffff60", "#ffffff18"), bend - 5)
+    gloss = rect(
+        OUTLINE + 6, OUTLINE + 6, wide - 12, min(high * 0.42, 40), downward("#ffffff60", "#ffffff18"), bend - 5
+    )
     rim = face.painted(WHITE).without(face.at(0, 3)).faded(0.6)
     side = rect(OUTLINE, OUTLINE, wide, high + lip, deep(color, 0.4), bend)
     return rect(0, 0, width, height, INK, radius) + side + face + rim + gloss

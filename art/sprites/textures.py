@@ -12,7 +12,11 @@ def _finish_banner(language):
     checks = rect(0, 0, 1024, 192) + group(rect(32 * column, 32 * row, 32, 32, INK) for column, row in squares)
     plate = rect(232, 14, 560, 164, downward(tint(RED, 0.15), RED), 36).outlined(7, YELLOW).outlined(5)
     size, baseline = (140, 142) if language == "English" else (116, 138)
-    return Sprite(checks + plate + lettering(FINISH_WORDS[language], 512, baseline, size, WHITE, language).outlined(7, drop=6), 1024, 192)
+    return Sprite(
+        checks + plate + lettering(FINISH_WORDS[language], 512, baseline, size, WHITE, language).outlined(7, drop=6),
+        1024,
+        192,
+    )
 
 
 def _emoji():
@@ -45,7 +49,9 @@ def _emoji():
     ]  # fmt: skip
     bubble = (circle(50, 46, 39) + path("M38,80L50,93L62,80Z")).outlined(3.5)
     cells = [bubble + moulded(circle(50, 46, 32), color, 4).outlined(2) + face for color, face in faces]
-    return Sprite(group(cell.at(100 * (at % 4), 100 * (at // 4)) for at, cell in enumerate(cells)).scaled(1.28, 0, 0), 512, 512)
+    return Sprite(
+        group(cell.at(100 * (at % 4), 100 * (at // 4)) for at, cell in enumerate(cells)).scaled(1.28, 0, 0), 512, 512
+    )
 
 
 def sprites():

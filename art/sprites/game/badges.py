@@ -1,7 +1,24 @@
 """Round badges: one for each theme, and the dots that mark things."""
 
 from kit import icons
-from kit.palette import CREAM, GREEN, GUNMETAL, LIME, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SKY, TEAL, WHITE, WOOD, YELLOW, tint
+from kit.palette import (
+    CREAM,
+    GREEN,
+    GUNMETAL,
+    LIME,
+    NAVY,
+    ORANGE,
+    PINK,
+    PURPLE,
+    RED,
+    SAND,
+    SKY,
+    TEAL,
+    WHITE,
+    WOOD,
+    YELLOW,
+    tint,
+)
 from kit.sprite import Sprite, deep, icon, moulded
 from kit.svg import circle, downward, ellipse, group, line, path, rect
 
@@ -20,10 +37,14 @@ def _themes():
     crater = path("M6,92L39,42H61L94,92Z", GUNMETAL).under(path("M30,40H70L66,58L58,54L53,72L45,55L35,60Z", ORANGE))
     return {
         "theme_meadow": _badge((SKY, tint(SKY, 0.6)), circle(29, 31, 9, YELLOW), *hills, tree.outlined(2)),
-        "theme_desert": _badge((ORANGE, YELLOW), circle(70, 34, 10, CREAM), ellipse(50, 94, 64, 26, SAND), cactus.outlined(2)),
+        "theme_desert": _badge(
+            (ORANGE, YELLOW), circle(70, 34, 10, CREAM), ellipse(50, 94, 64, 26, SAND), cactus.outlined(2)
+        ),
         "theme_snow": _badge((SKY, tint(SKY, 0.4)), peak.outlined(2), ellipse(50, 94, 60, 18, WHITE)),
         "theme_city": _badge((deep(NAVY), PINK), circle(73, 32, 7, CREAM), towers.outlined(2), windows),
-        "theme_volcano": _badge((deep(RED, 0.5), ORANGE), line("M50,38V20M42,38L34,26M58,38L66,26", 6, YELLOW), crater.outlined(2)),
+        "theme_volcano": _badge(
+            (deep(RED, 0.5), ORANGE), line("M50,38V20M42,38L34,26M58,38L66,26", 6, YELLOW), crater.outlined(2)
+        ),
     }
 
 

@@ -14,7 +14,9 @@ WORDS = {
 
 
 def _shout(words, size, color, language="English"):
-    letters = lettering(words, 300, 110, size, downward((0.25, WHITE), (0.55, tint(color, 0.2)), (0.9, color)), language)
+    letters = lettering(
+        words, 300, 110, size, downward((0.25, WHITE), (0.55, tint(color, 0.2)), (0.9, color)), language
+    )
     return Sprite(letters.outlined(2, deep(color, 0.45), drop=4).outlined(4, drop=2).leaning(10), 600, 160, trim=True)
 
 

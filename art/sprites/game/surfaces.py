@@ -50,7 +50,9 @@ def _ribbon(color):
 
 def _card(color, rim, size=96):
     face = rect(10, 10, size - 20, size - 26, downward(tint(color, 0.45), color), 15)
-    return _all_round(rect(0, 0, size, size, INK, 24) + moulded(rect(4, 4, size - 8, size - 8, radius=20), rim) + face, size, 34)
+    return _all_round(
+        rect(0, 0, size, size, INK, 24) + moulded(rect(4, 4, size - 8, size - 8, radius=20), rim) + face, size, 34
+    )
 
 
 def _tab(color, height):
@@ -67,7 +69,9 @@ def _bubble():
 
 
 def _checks():
-    return Sprite(group(rect(16 * (x % 8), 16 * (x // 8), 16, 16, INK if (x + x // 8) % 2 else WHITE) for x in range(16)), 128, 32)
+    return Sprite(
+        group(rect(16 * (x % 8), 16 * (x // 8), 16, 16, INK if (x + x // 8) % 2 else WHITE) for x in range(16)), 128, 32
+    )
 
 
 def sprites():
@@ -85,7 +89,10 @@ def sprites():
         "store_select_1": _tab(YELLOW, 92),
         "store_select_2": _tab(mix(NAVY, BLUE, 0.5), 76),
         **{f"ribbon_{name}": _ribbon(color) for name, color in RIBBON_COLORS.items()},
-        **{f"button_{name}": Sprite(slab(80, 104, color, 28), 80, 104, (32, 38, 32, 30)) for name, color in BUTTON_COLORS.items()},
+        **{
+            f"button_{name}": Sprite(slab(80, 104, color, 28), 80, 104, (32, 38, 32, 30))
+            for name, color in BUTTON_COLORS.items()
+        },
         **{f"round_{name}": Sprite(slab(96, 100, color, 48, lip=7), 96, 100) for name, color in BUTTON_COLORS.items()},
         "pill": Sprite(rect(0, 0, 64, 56, INK, 28).faded(0.72), 64, 56, (28, 27, 28, 27)),
         "tag": Sprite(slab(48, 44, WHITE, 16, lip=4), 48, 44, (18, 20, 18, 18)),

@@ -1,0 +1,11 @@
+# The Debian libraries that the game stands on; tools/packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
+    bullet egl freetype2 glesv2 libcurl openal sdl2 spdlog stb vorbisfile)
+pkg_check_modules(CIPHER_LIBRARIES REQUIRED IMPORTED_TARGET libcrypto zlib)
+pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
+find_library(TINYGLTF tinygltf REQUIRED)
+find_library(FMT fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,22 @@
+#include "engine/base/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+
+namespace engine {
+
+Json ParseJson(std::string_view text, std::string_view source) {
+    // Copying, printing and walking a document all recurse, so depth is what could overflow the stack.
+    constexpr int kMaxDepth = 128;
+    try {
+        return Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) throw Error("{}: nested deeper than {} levels", source, kMaxDepth);
+            return true;
+        });
+    } catch (const Json::exception& error) {
+        throw Error("{}: {}", source, error.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include "engine/base/random.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+Engine* sRunning = nullptr;
+
+fs::path FindAssets() {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    for (fs::path folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path())
+        if (fs::is_directory(folder / "assets")) return folder / "assets";
+    throw Error("there is no \"assets\" folder beside or above {}", program.string());
+}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) : mSettings(std::move(settings)) {
+    if (sRunning != nullptr) throw Error("an engine is running already");
+    if (mSettings.assetsDir.empty()) mSettings.assetsDir = FindAssets();
+    sRunning = this;
+    Resources::AddFolder(mSettings.assetsDir);
+    Random::Source() = RandomSource(mSettings.seed);
+    Screen::SetSize(mSettings.screenSize);
+    if (mSettings.now) WallClock::Set(*mSettings.now);
+}
+
+Engine::~Engine() {
+    SceneGraph& scene = Service<SceneGraph>();
+    scene.NotifyQuit();
+    scene.DestroyAll();
+    detail::DestroyServices();
+    sRunning = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (sRunning == nullptr) throw Error("no engine is running");
+    return *sRunning;
+}
+
+void Engine::Frame(float realDelta) {
+    Time& time = Service<Time>();
+    SceneGraph& scene = Service<SceneGraph>();
+    time.BeginFrame(realDelta);
+
+    // Physics steps, each followed by its notices.
+    while (time.NextFixedStep()) {
+        scene.RunFixedUpdates();
+    }
+
+    // Input.
+
+    scene.RunUpdates();
+
+    // Tweens, delayed calls and routines.
+    Service<Scheduler>().Update();
+
+    // Animation.
+
+    scene.RunLateUpdates();
+
+    // Whatever follows the finished poses.
+
+    scene.DestroyDoomed();
+    Service<Scenes>().RunPendingLoads();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (std::exchange(mFocused, focused) != focused) Service<SceneGraph>().NotifyFocus(focused);
+}
+
+}  // namespace engine

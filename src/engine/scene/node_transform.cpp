@@ -1,0 +1,81 @@
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+/// A turn as seen through a parent whose scale is negative on some axes. It is its own inverse.
+Quat Mirrored(Quat turn, Vec3 parentScale) {
+    const auto sign = [](float value) { return value < 0 ? -1.f : 1.f; };
+    const float x = sign(parentScale.x), y = sign(parentScale.y), z = sign(parentScale.z);
+    return {turn.w, turn.x * y * z, turn.y * x * z, turn.z * x * y};
+}
+
+Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
+    for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
+    return value;
+}
+
+}  // namespace
+
+void Node::SetLocal(const Transform& local) {
+    mLocal = {local.position, glm::normalize(local.rotation), local.scale};
+    MarkMoved();
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+    if (std::exchange(mLocal.position, position) != position) MarkMoved();
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+    if (mLocal.rotation == rotation) return;
+    mLocal.rotation = glm::normalize(rotation);
+    MarkMoved();
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+    if (std::exchange(mLocal.scale, scale) != scale) MarkMoved();
+}
+
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(mParent != nullptr ? mParent->InverseTransformPoint(position) : position);
+}
+
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(mParent != nullptr ? Mirrored(Inverse(mParent->Rotation()) * rotation, mParent->World().mirror)
+                                        : rotation);
+}
+
+void Node::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 Node::WorldScale() const {
+    const Mat4& matrix = WorldMatrix();
+    return Vec3(Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))) * World().mirror;
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    const Vec3 inParent = mParent != nullptr ? mParent->InverseTransformPoint(world) : world;
+    return DividedOrZero(Inverse(mLocal.rotation) * (inParent - mLocal.position), mLocal.scale);
+}
+
+void Node::RefreshWorld() const {
+    mWorld = {mLocal.Matrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f};
+    if (mParent != nullptr) {
+        const WorldPose& above = mParent->World();
+        mWorld.matrix = above.matrix * mWorld.matrix;
+        mWorld.rotation = above.rotation * Mirrored(mWorld.rotation, above.mirror);
+        mWorld.mirror *= above.mirror;
+    }
+    mWorldStale = false;
+}
+
+void Node::MarkMoved() {
+    // Below a stale node everything is stale already: a world pose cannot be read without its parent's.
+    if (std::exchange(mWorldStale, true)) return;
+    NotifyWatchers(&Component::OnMoved);
+    for (const auto& child : mChildren) child->MarkMoved();
+}
+
+}  // namespace engine

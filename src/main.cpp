@@ -1,0 +1,5 @@
+#include "components.h"
+
+int main() {
+    RegisterAllComponents();
+}

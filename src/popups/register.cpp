@@ -1,0 +1,8 @@
+#include "engine/scene/templates.h"
+#include "popups/popups.h"
+
+namespace popups {
+
+void RegisterComponents() {}
+
+}  // namespace popups

@@ -1,0 +1,8 @@
+#include "engine/scene/templates.h"
+#include "progression/progression.h"
+
+namespace progression {
+
+void RegisterComponents() {}
+
+}  // namespace progression

@@ -1,0 +1,8 @@
+#include "engine/scene/templates.h"
+#include "world/world.h"
+
+namespace world {
+
+void RegisterComponents() {}
+
+}  // namespace world

@@ -27,8 +27,18 @@ class Layout:
     def template(self):
         return f"Entities/Car/{self.name}"
 
+    @property
+    def model(self):
+        return f"Models/Cars/{self.name}"
 
-BUGGY = Layout("Buggy", "Racer", (0, 0.78, 0.05), (1.6, -1.15), (0.42, 1.18, -2.1), 1.95, -1.9, 0.72, radii=(0.42, 0.5))
+    @property
+    def wheel_models(self):
+        """Front and rear."""
+        front = f"Models/Wheels/{self.name}"
+        return front, front if self.radii[0] == self.radii[1] else f"{front}Rear"
+
+
+BUGGY = Layout("Buggy", "Racer", (0, 0.85, 0.1), (1.62, -1), (0.4, 1.2, -2.15), 1.95, -1.9, 0.72, radii=(0.42, 0.5))
 PICKUP = Layout("Pickup", "Rancher", (0, 1.0, 0.1), (1.66, -1.3), (0.74, 2.0, -0.75), radii=(0.47, 0.47))
 MUSCLE = Layout("Muscle", "Rocker", (0, 0.8, -0.15), (1.42, -1.3), (0.74, 0.48, -2.25), 2.15, -2.1, radii=(0.42, 0.47))
 PATROL = Layout("Patrol", "Officer", (0, 0.72, 0.05), (1.92, -0.62), (0.72, 0.42, -2.2), 2.15, -2.1)
@@ -46,7 +56,7 @@ COMET = Layout("Comet", "Pilot", (0, 0.66, 0.3), (1.5, -1.05), (0.62, 1.12, -2.2
 JALOPY = Layout("Jalopy", "Bandit", (0, 1.12, -0.1), (1.5, -0.9), (0.4, 1.3, -2.0), 1.9, -1.9, axles=(1.15, -1.15))
 BRUISER = Layout("Bruiser", "Bandit", (0, 1.1, 0.5), (1.7, 0.4), (0.72, 1.95, -0.3), radii=(0.47, 0.47))
 SHARK = Layout("Shark", "Bandit", (0, 0.8, 0.05), (1.2, -1.0), (0.4, 0.7, -2.2), 2.2, radii=(0.42, 0.48))
-IRONCLAD = Layout("Ironclad", "Bandit", (0, 1.05, 0.85), (1.62, -0.7), (0.62, 0.7, -2.2), flank=0.92, radii=(0.48, 0.48))
+IRONCLAD = Layout("Ironclad", "Bandit", (0, 1.05, 0.85), (1.62, -0.8), (0.6, 1, -2.2), flank=0.92, radii=(0.48, 0.48))
 GEM_TRUCK = Layout(
     "GemTruck", "Bandit", (0, 1.4, 1.35), (1.9, 1.3), (0.7, 0.5, -2.4), 2.35, -2.35, 0.95,
     height=1.8, axles=(1.45, -1.4), radii=(0.48, 0.48),

@@ -5,6 +5,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/prefs_store.h"
 #include "engine/time/scheduler.h"
 
 namespace engine {
@@ -71,10 +72,12 @@ void Engine::Frame(float realDelta) {
 
     scene.DestroyDoomed();
     Service<Scenes>().RunPendingLoads();
+    Service<PrefsStore>().Update();
 }
 
 void Engine::SetFocus(bool focused) {
     if (std::exchange(mFocused, focused) != focused) Service<SceneGraph>().NotifyFocus(focused);
+    if (!focused) PrefsStore::Save();  // A phone may end the app at any moment from here on.
 }
 
 }  // namespace engine

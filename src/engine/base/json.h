@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -10,5 +11,8 @@ using Json = nlohmann::ordered_json;
 
 /// Raises an error that names `source` when the text is not JSON, or is nested absurdly deep.
 Json ParseJson(std::string_view text, std::string_view source);
+
+/// A whole number that fits, written without fraction or exponent; nothing for any other value.
+std::optional<int> AsInt(const Json& json);
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+#include "core/util/vexa_utils.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/templates.h"
+
+namespace core {
+namespace {
+
+Rect SafeShare() {
+    const Rect safe = Screen::SafeArea();
+    const Vec2 screen = Screen::Size();
+    return {safe.min / screen, safe.size / screen};
+}
+
+}  // namespace
+
+Node& VexaUtils::Instantiate(std::string_view path, Ref<Node> parent) {
+    return engine::Instantiate(path, parent);
+}
+
+Node& VexaUtils::Instantiate(std::string_view path, Ref<Node> parent, const Transform& local) {
+    return AddChild(Instantiate(path), parent, local);
+}
+
+Node& VexaUtils::AddChild(Node& child, Ref<Node> parent, const Transform& local) {
+    child.SetParent(parent, Keep::Local);
+    child.SetLocal(local);
+    return child;
+}
+
+Node& VexaUtils::CreateGameObject(std::string name, Ref<Node> parent, const Transform& local) {
+    return AddChild(Node::Create(std::move(name)), parent, local);
+}
+
+std::optional<std::string> VexaUtils::ReadStreamingAssets(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    auto text = Resources::TryRead(fmt::format("StreamingAssets/{}", path.substr(0, dot)), path.substr(dot + 1));
+    return text == "" ? std::nullopt : text;
+}
+
+float VexaUtils::safeAreaLeft() {
+    return SafeShare().min.x;
+}
+
+float VexaUtils::safeAreaTop() {
+    return 1 - SafeShare().Max().y;
+}
+
+float VexaUtils::safeAreaRight() {
+    return 1 - SafeShare().Max().x;
+}
+
+float VexaUtils::safeAreaBottom() {
+    return SafeShare().min.y;
+}
+
+LayerMask VexaUtils::NameToLayer(std::initializer_list<std::string_view> layerNames) {
+    LayerMask mask = 0;
+    for (const std::string_view name : layerNames) mask |= MaskOf(Layers::Find(name).value_or(Layers::kCount - 1));
+    return mask;
+}
+
+void VexaUtils::SetAllRenderersLayer(Node& go, std::string_view layerName) {
+    const int layer = Layers::Named(layerName);
+    for (const auto& renderer : go.GetAllInChildren<MeshRenderer>()) renderer->GetNode().SetLayer(layer);
+}
+
+}  // namespace core

@@ -82,7 +82,8 @@ public:
 
 private:
     struct Storage : TableData {
-        Storage() : TableData(TypeName(typeid(Row)), [] { return std::unique_ptr<TableRow>(std::make_unique<Row>()); }) {}
+        Storage()
+            : TableData(TypeName(typeid(Row)), [] { return std::unique_ptr<TableRow>(std::make_unique<Row>()); }) {}
     };
     static TableData& Data() { return Service<Storage>(); }
 

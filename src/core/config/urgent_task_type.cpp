@@ -7,7 +7,8 @@
 namespace core {
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames{"accelerate", "beat", "gem", "hitObstacle", "jump", "treasure", "Quantity"};
+constexpr std::array<std::string_view, 7> kNames{"accelerate", "beat",     "gem",     "hitObstacle",
+                                                 "jump",       "treasure", "Quantity"};
 
 }  // namespace
 

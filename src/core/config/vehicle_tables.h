@@ -68,7 +68,8 @@ struct CarTemplate : Table<CarTemplate> {
 
     void Read(Cells& cells) override {
         cells(Index, Name, Icon, ChallengeIcon, OpenType, OpenLevel, UnlockAds, PrefabsName);
-        cells(accelerateEffect, driveEffect, References{Characters, CharactersList}, References{Passengers, PassengersList});
+        cells(accelerateEffect, driveEffect, References{Characters, CharactersList},
+              References{Passengers, PassengersList});
         cells(References{BGroove, BGrooveList}, References{Eji, EjiList}, References{Scf, ScfList});
         cells(CharacterFlyOutScale, Star, HP_1, HP_2, HP_3, Power_1, Power_2, Power_3);
     }

@@ -19,7 +19,9 @@ public:
     /// Moves `child` under `parent`, to exactly that local pose.
     static Node& AddChild(Node& child, Ref<Node> parent, const Transform& local = {});
     static Node& CreateGameObject(std::string name, Ref<Node> parent, const Transform& local = {});
-    static Node& CreateTransform(std::string name, Ref<Node> parent) { return CreateGameObject(std::move(name), parent); }
+    static Node& CreateTransform(std::string name, Ref<Node> parent) {
+        return CreateGameObject(std::move(name), parent);
+    }
 
     static Ref<Node> FindGameObjectByName(Ref<Node> parent, std::string_view name) {
         return parent ? parent->FindChild(name) : nullptr;

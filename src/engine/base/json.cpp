@@ -21,7 +21,8 @@ Json ParseJson(std::string_view text, std::string_view source) {
 
 std::optional<int> AsInt(const Json& json) {
     if (!json.is_number_integer()) return std::nullopt;
-    const bool fits = json.is_number_unsigned() ? std::in_range<int>(json.get<uint64_t>()) : std::in_range<int>(json.get<int64_t>());
+    const bool fits =
+        json.is_number_unsigned() ? std::in_range<int>(json.get<uint64_t>()) : std::in_range<int>(json.get<int64_t>());
     return fits ? std::optional(json.get<int>()) : std::nullopt;
 }
 

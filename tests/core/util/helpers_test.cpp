@@ -12,8 +12,15 @@ namespace {
 using SmallHelpers = EngineTest;
 
 TEST(ShortAmounts, RoundToTwoPlacesAndKeepNegativesPlain) {
-    for (const auto& [amount, text] : {std::pair{999, "999"}, {1000, "1k"}, {1005, "1.01k"}, {1234, "1.23k"}, {1500, "1.5k"},
-                                {999'999, "1000k"}, {1'000'000, "1m"}, {12'345'678, "12.35m"}, {-5000, "-5000"}})
+    for (const auto& [amount, text] : {std::pair{999, "999"},
+                                       {1000, "1k"},
+                                       {1005, "1.01k"},
+                                       {1234, "1.23k"},
+                                       {1500, "1.5k"},
+                                       {999'999, "1000k"},
+                                       {1'000'000, "1m"},
+                                       {12'345'678, "12.35m"},
+                                       {-5000, "-5000"}})
         EXPECT_EQ(KMHelper::KM(amount), text);
 }
 
@@ -57,7 +64,8 @@ TEST_F(SmallHelpers, ScreenFiguresFollowItsShape) {
     Screen::SetSize({900, 1600});
     Screen::SetSafeArea({{0, 80}, {810, 1360}});
     EXPECT_NEAR(PembaHelper::GetCameraFieldOfView(), 56.51, 0.01);
-    EXPECT_THAT(Vec4(VexaUtils::safeAreaLeft(), VexaUtils::safeAreaTop(), VexaUtils::safeAreaRight(), VexaUtils::safeAreaBottom()),
+    EXPECT_THAT(Vec4(VexaUtils::safeAreaLeft(), VexaUtils::safeAreaTop(), VexaUtils::safeAreaRight(),
+                     VexaUtils::safeAreaBottom()),
                 IsNear(Vec4(0, 0.1f, 0.1f, 0.05f), 1e-5f));
 }
 

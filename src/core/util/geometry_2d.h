@@ -34,7 +34,9 @@ public:
     /// The foot of `point` strictly between the ends, and its distance, positive to the left; else false and zeros.
     static bool ClosestPointOnLine2D(Vec2 point, Vec2 start, Vec2 end, Vec2& retPoint, float& d);
     /// 0 on the line; otherwise its sign tells the side.
-    static float IsPointOnLine2D(Vec2 point, Vec2 start, Vec2 end) { return static_cast<float>(mult(start, end, point)); }
+    static float IsPointOnLine2D(Vec2 point, Vec2 start, Vec2 end) {
+        return static_cast<float>(mult(start, end, point));
+    }
     /// (a - c) x (b - c).
     static double mult(Vec2 a, Vec2 b, Vec2 c);
     /// Of the endless lines p1 p2 and p3 p4. Not finite when they are parallel.

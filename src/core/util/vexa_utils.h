@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/core.h"
+#include "core/util/geometry_2d.h"
 #include "engine/scene/layers.h"
 
 namespace core {
 
 /// Small jobs on the scene. A parent of none is the top of the scene; searches below none find nothing.
-class VexaUtils {
+class VexaUtils : public Geometry2D {
 public:
     /// A copy of the template, with the template's local pose or with `local`.
     static Node& Instantiate(std::string_view path, Ref<Node> parent = nullptr);

@@ -29,7 +29,8 @@ TEST(Polygons, TrianglesCoverExactlyThePolygon) {
     RandomSource random;
     for (int round = 0; round < 200; ++round) {
         G::Polygon star;
-        for (int i = 0; i < 14; ++i) star.push_back(Vec2(std::cos(i * kPi / 7), std::sin(i * kPi / 7)) * random.Range(1.f, 9.f));
+        for (int i = 0; i < 14; ++i)
+            star.push_back(Vec2(std::cos(i * kPi / 7), std::sin(i * kPi / 7)) * random.Range(1.f, 9.f));
         double shoelace = 0;
         for (size_t i = 0; i < star.size(); ++i) shoelace += G::mult(star[i], star[(i + 1) % star.size()], {}) / 2;
         ASSERT_NEAR(G::CalcPolygonArea2D(star), shoelace, 1e-3);
@@ -52,7 +53,8 @@ TEST(Polygons, FallApartOnlyWhereACutGetsThrough) {
 }
 
 TEST(Polygons, AreOutlinedSimplifiedAndSmoothedDespiteCollinearPoints) {
-    for (const bool withUv : {false, true}) EXPECT_NEAR(Area(*G::CalcPolygonOutlineBorder2D(kSquare, 1, withUv)), 16, 1e-4);
+    for (const bool withUv : {false, true})
+        EXPECT_NEAR(Area(*G::CalcPolygonOutlineBorder2D(kSquare, 1, withUv)), 16, 1e-4);
     EXPECT_NEAR(Area(G::CalcPolygonOutline(kSquare, 0.5f)), 5 + 16, 1e-4);
     EXPECT_NEAR(Area(*G::CalcPolygonHighlightArea(kSquare, {1, 1}, std::sqrt(2.f))), 8, 1e-4);
     EXPECT_EQ(G::OptimizePolygon2D(kSquare, 0), kSquare);

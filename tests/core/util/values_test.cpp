@@ -8,19 +8,24 @@ namespace {
 
 std::string FromHex(std::string_view hex) {
     std::string bytes;
-    for (size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return bytes;
 }
 
 TEST(MegaNumbers, CarryBetweenStepsAndSaturate) {
     const MegaNumber big("600000000000_1"), small("2000000000_0");
-    const std::pair<MegaNumber, const char*> cases[] = {
-        {big + big, "1200000000_2"},       {small + big, "600002000000_1"},
-        {big - small, "599998000000_1"},   {small - big, "0_0"},
-        {small * 5000, "10000000000_1"},   {big / 1200, "500000000000_0"},
-        {small / 4, "0_0"},                {small * -1, "0_0"},
-        {small / kInfinity, "0_0"},        {small * kInfinity, "999999999999_65535"},
-        {MegaNumber("1000000000_9") + small, "1000000000_9"}};
+    const std::pair<MegaNumber, const char*> cases[] = {{big + big, "1200000000_2"},
+                                                        {small + big, "600002000000_1"},
+                                                        {big - small, "599998000000_1"},
+                                                        {small - big, "0_0"},
+                                                        {small * 5000, "10000000000_1"},
+                                                        {big / 1200, "500000000000_0"},
+                                                        {small / 4, "0_0"},
+                                                        {small * -1, "0_0"},
+                                                        {small / kInfinity, "0_0"},
+                                                        {small * kInfinity, "999999999999_65535"},
+                                                        {MegaNumber("1000000000_9") + small, "1000000000_9"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(number.ToString(), text);
     EXPECT_LT(small, big);
     EXPECT_THROW(small / 0, Error);
@@ -52,11 +57,14 @@ TEST(Ciphers, MatchThePublishedVectors) {
     EXPECT_EQ(CryptUtils::CRC32Base64("123456789"), "Jjn0yw==");
     EXPECT_EQ(CryptUtils::CRC32("é", "UTF-16LE"), CryptUtils::CRC32(FromHex("e900")));
     // NIST SP 800-38A F.2.1 and SP 800-67 B.1, first blocks; the padding follows.
-    EXPECT_EQ(CryptUtils::AESEncrypt(FromHex("6bc1bee22e409f96e93d7e117393172a"), FromHex("2b7e151628aed2a6abf7158809cf4f3c"),
-                                     FromHex("000102030405060708090a0b0c0d0e0f")).substr(0, 16),
-              FromHex("7649abac8119b246cee98e9b12e9197d"));
+    EXPECT_EQ(
+        CryptUtils::AESEncrypt(FromHex("6bc1bee22e409f96e93d7e117393172a"), FromHex("2b7e151628aed2a6abf7158809cf4f3c"),
+                               FromHex("000102030405060708090a0b0c0d0e0f"))
+            .substr(0, 16),
+        FromHex("7649abac8119b246cee98e9b12e9197d"));
     EXPECT_EQ(CryptUtils::TripleDESEncrypt("The qufc", FromHex("0123456789abcdef23456789abcdef01456789abcdef0123"),
-                                           std::string(8, '\0')).substr(0, 8),
+                                           std::string(8, '\0'))
+                  .substr(0, 8),
               FromHex("a826fd8ce53b855f"));
 }
 

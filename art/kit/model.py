@@ -58,7 +58,8 @@ def export(resource_path, root, shade=(0, 1.2), budget=None, glossy=False):
     """Writes `root` as a model, and fails when it has more triangles than `budget`.
 
     The root's contents become the top nodes of the file: its children as they are, and its own solid as a node "Mesh".
-    Paint darkens from the height shade[1] down to shade[0]; None leaves it as it is.
+    Paint darkens from the height shade[1] down to shade[0]; None leaves it as it is, and a function of a face and one of
+    its points gives the colour there.
     `glossy` paint catches the sun, as a car's does.
     """
     tops = ([Node("Mesh", root.solid)] if root.solid.faces else []) + root.children
@@ -103,6 +104,8 @@ def _triangles(face):
 
 
 def _color(face, matrix, point, shade):
+    if callable(shade):
+        return shade(face, matrix @ point)
     if not shade or face.material != PAINT:
         return face.color
     lowness = min(1, max(0, (shade[1] - (matrix @ point).y) / (shade[1] - shade[0])))

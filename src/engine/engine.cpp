@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs_store.h"
 #include "engine/time/scheduler.h"
+#include "engine/tween/playback.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ void Engine::Frame(float realDelta) {
     scene.RunUpdates();
 
     // Tweens, delayed calls and routines.
+    Service<tween::Runner>().Update();
     Service<Scheduler>().Update();
 
     // Animation.

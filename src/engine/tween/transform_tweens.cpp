@@ -38,8 +38,8 @@ Tween Swing(Node& node, Property property, float seconds, int vibrato, const std
 
     return Start(node, seconds, [=, &node]() -> Apply {
         return [=, &node, rest = (node.*property.get)()](Progress progress) {
-            // The first swings are the quickest.
-            const float place = std::sqrt(progress.time) * static_cast<float>(swings);
+            // The second swing takes twice as long as the first, the third three times, and so on.
+            const float place = std::sqrt(0.25f + progress.time * static_cast<float>(swings * (swings + 1))) - 0.5f;
             const int swing = std::min(ToInt(place), swings - 1);
             const float way = Eased(progress.ease, place - static_cast<float>(swing));
             (node.*property.set)(rest + Between(offsets[swing], offsets[swing + 1], way));

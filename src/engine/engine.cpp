@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/base/random.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_graph.h"
@@ -55,8 +56,11 @@ void Engine::Frame(float realDelta) {
 
     // Physics steps, each followed by its notices.
     while (time.NextFixedStep()) {
+        Physics::BeginStep();
         scene.RunFixedUpdates();
+        Physics::Step();
     }
+    Physics::Interpolate();
 
     // Input.
 

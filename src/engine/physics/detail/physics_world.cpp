@@ -1,0 +1,107 @@
+#include "engine/physics/detail/physics_world.h"
+
+#include "engine/physics/detail/seams.h"
+#include "engine/time/time.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr float kSlowestBounce = 2;  // units a second; slower contacts just come to rest
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+}  // namespace
+
+void PhysicsSettings::Describe(Fields& fields) {
+    std::vector<std::string> groundNames;
+    std::map<std::string, std::vector<std::string>> meetings;
+    fields("gravity", gravity);
+    fields("floor", floor);
+    fields("ground", groundNames);
+    fields("meets", meetings);
+    for (const std::string& name : groundNames) ground |= Layers::Mask({name});
+    for (const auto& [name, others] : meetings)
+        for (const std::string& other : others) {
+            meets[static_cast<size_t>(Layers::Named(name))] |= Layers::Mask({other});
+            meets[static_cast<size_t>(Layers::Named(other))] |= Layers::Mask({name});
+        }
+}
+
+PhysicsWorld::PhysicsWorld() : mConfiguration(SmallPools()) {
+    ReadResource("Settings/Physics", settings);
+    mDynamics.setGravity({0, 0, 0});  // bodies add it themselves, ahead of their wheels
+    mDynamics.setForceUpdateAllAabbs(false);
+    mDynamics.getPairCache()->setOverlapFilterCallback(this);
+    mDynamics.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
+    mDynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // undoing an overlap never adds speed
+}
+
+void PhysicsWorld::Add(Body& body) {
+    mBodies.push_back(&body);
+    mUnsorted = true;
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    for (RagdollJoint* joint : joints)
+        if (joint->Holds(body.owner)) joint->Unlink();
+    body.LeaveWorld();
+    std::erase(mBodies, &body);
+}
+
+void PhysicsWorld::Step() {
+    shapes.Refresh();
+    for (Body* body : mBodies) body->Refresh();
+    for (RagdollJoint* joint : joints) joint->LinkWhenLoose();
+    for (WheelCollider* wheel : wheels) Body::Enlist(*wheel);
+    for (Body* body : mBodies) body->BeforeStep();
+
+    mDynamics.stepSimulation(Time::kFixedStep, 0);
+
+    for (Body* body : mBodies) body->AfterStep();
+    Show(1);
+    shapes.Refresh();
+    mNotices.FindOverlaps(shapes);
+    mNotices.Deliver();
+}
+
+void PhysicsWorld::Show(float share) {
+    if (std::exchange(mUnsorted, false)) SortBodies();
+    for (Body* body : mBodies)
+        if (body->IsDynamic()) body->FollowNode();
+    for (Body* body : mBodies) body->Show(share);
+}
+
+void PhysicsWorld::SortBodies() {
+    for (Body* body : mBodies) {
+        body->depth = 0;
+        for (Ref<Node> node = body->owner.GetNode().Parent(); node; node = node->Parent()) ++body->depth;
+    }
+    std::ranges::stable_sort(mBodies, {}, &Body::depth);
+}
+
+bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const auto isFixed = [](const btBroadphaseProxy* proxy) {
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
+    };
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 && !(isFixed(a) && isFixed(b));
+}
+
+void PhysicsWorld::Dynamics::solveConstraints(btContactSolverInfo& info) {
+    PhysicsWorld& world = World();
+    SmoothSeams(world.mDispatcher, world.shapes);
+    world.mNotices.FindCollisions(world.mDispatcher);
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    for (Body* body : world.mBodies)
+        if (body->IsAwake()) body->LimitVelocity();
+}
+
+Shape& ShapeOf(const btCollisionObject& object, int index) {
+    if (btRigidBody::upcast(&object) == nullptr) return *static_cast<Shape*>(object.getUserPointer());
+    return static_cast<const Body*>(object.getUserPointer())->SolidAt(index);
+}
+
+}  // namespace engine::detail

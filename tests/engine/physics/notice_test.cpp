@@ -17,7 +17,8 @@ TEST_F(Notices, TriggersMeetSolidsAndTriggersOnLayersThatMeetButNotTheirOwnBody)
     Trigger("Stranger", {0, 0, 9}, kOne, "SlowZone");
     Trigger("Paint", {0, 0, 3}, Vec3(0.1f)).SetLayer(Layers::Named("Road"));  // static against static: nothing
     RunFor(1.5f);
-    EXPECT_THAT(heard.log, ElementsAre("enter Wall", "enter Paint", "exit Paint", "exit Wall", "enter Gate", "exit Gate"));
+    EXPECT_THAT(heard.log,
+                ElementsAre("enter Wall", "enter Paint", "exit Paint", "exit Wall", "enter Gate", "exit Gate"));
     EXPECT_THAT(wall.log, ElementsAre("enter Mover", "exit Mover"));
     EXPECT_NEAR(wall.stays, 10, 1);
 }
@@ -56,8 +57,7 @@ TEST_F(Notices, AreaOnAnAnimatedMirroredNodeIsWhereItIsDrawn) {
 
 TEST_F(Notices, AFastSmallBodyDoesNotSkipAThinTrigger) {
     const Recorder& gate = Trigger("Gate", {0, 0, 10}, {100, 5, 0.05f}).Add<Recorder>();
-    for (int i = 0; i < 20; ++i)
-        Launch(Box("Shot", Vec3(1, 0, 0.06f) * static_cast<float>(i), Vec3(0.1f)), {0, 0, 60});
+    for (int i = 0; i < 20; ++i) Launch(Box("Shot", Vec3(1, 0, 0.06f) * static_cast<float>(i), Vec3(0.1f)), {0, 0, 60});
     RunFor(0.5f);
     EXPECT_EQ(std::ranges::count(gate.log, "enter Shot"), 20);
     EXPECT_EQ(std::ranges::count(gate.log, "exit Shot"), 20);

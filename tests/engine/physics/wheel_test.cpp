@@ -84,7 +84,9 @@ TEST_F(Wheels, AtSixtyCrossSeamsAndARampAndMeetAThinTriggerAndAThinWall) {
             mBody->SetVelocity(kForward * kSpeed);
 
             float hop = 0, apex = 0, furthest = 0;
-            RunUntil([&] { return hop = std::max(hop, std::abs(mCar->Position().y)), mCar->Position().z > kRampStart - 10; }, 20);
+            RunUntil(
+                [&] { return hop = std::max(hop, std::abs(mCar->Position().y)), mCar->Position().z > kRampStart - 10; },
+                20);
             EXPECT_LT(hop, 0.005f);
             EXPECT_NEAR(mBody->Velocity().z, kSpeed, 0.01f);
 

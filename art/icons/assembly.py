@@ -17,6 +17,7 @@ def assemble(car, weapons=()):
     parts = [studio.load(car.model), placed(studio.load(f"Models/Figures/{car.driver}"), car.seat)]
     for model, z, radius in zip(car.wheel_models, car.axles, car.radii):
         parts += [placed(studio.load(model), (side * car.track / 2, radius, z), 90 - side * 90) for side in (-1, 1)]
+    parts += [placed(studio.load("Models/Figures/Rowdy"), hips, 180) for hips in car.passengers]
     for mount, weapon in weapons:
         parts.append(placed(studio.load(f"Models/Weapons/{weapon}"), *mounts.placement(car, mount, weapon)))
     return np.concatenate(parts)

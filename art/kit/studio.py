@@ -3,13 +3,13 @@
 import numpy as np
 from PIL import Image
 
-from kit.gltf import read_triangles
 from kit.assets import ASSETS
+from kit.gltf import read_triangles
 
-SUN = np.array([-0.45, 0.8, -0.4])  # toward the sun, as the camera sees it
-SUN_COLOR = np.array([0.5, 0.46, 0.38])
-SKY_COLOR = np.array([0.66, 0.69, 0.77])
-BOUNCE_COLOR = np.array([0.48, 0.46, 0.54])
+SUN = np.array([-0.4, 0.7, -0.6])  # toward the sun, as the camera sees it
+SUN_COLOR = np.array([0.44, 0.41, 0.34])
+SKY_COLOR = np.array([0.68, 0.71, 0.78])
+BOUNCE_COLOR = np.array([0.54, 0.52, 0.6])
 DISTANCE = 4  # of the camera, in radii of the model
 OVERSAMPLING = 2
 

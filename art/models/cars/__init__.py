@@ -9,7 +9,7 @@ from . import bandits, bonus, racers, workers
 from .parts import frame
 
 # With the four wheels and without the figures. A bonus car has the road to itself.
-PLAYER_BUDGET, AI_BUDGET, BONUS_BUDGET = 1870, 970, 1500
+PLAYER_BUDGET, AI_BUDGET, BONUS_BUDGET = 1860, 970, 1500
 DESIGNS = {
     fleet.BUGGY: (racers.buggy, PLAYER_BUDGET),
     fleet.PICKUP: (workers.pickup, PLAYER_BUDGET),

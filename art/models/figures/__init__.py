@@ -3,7 +3,7 @@
 from kit import chassis
 from kit.assets import write_json
 from kit.model import export
-from kit.palette import BLUE, GREEN, NAVY, ORANGE, PINK, RED, RUBBER, SLATE, TEAL, WHITE, YELLOW
+from kit.palette import BLUE, NAVY, ORANGE, PINK, PURPLE, RED, RUBBER, SLATE, TEAL, WHITE, YELLOW
 
 from . import heads
 from .body import BONES, CHEERING, DRIVING, FIGHTING, MANNING, bandit, hero
@@ -14,14 +14,14 @@ FIGURES = {
     "Rancher": lambda: hero(heads.cowboy_hat(), RED),
     "Rocker": lambda: hero(heads.quiff(), RUBBER),
     "Officer": lambda: hero(heads.peaked_cap(), NAVY),
-    "Vendor": lambda: hero(heads.paper_hat(), PINK),
+    "Vendor": lambda: hero(heads.paper_hat(), WHITE),
     "Stuntman": lambda: hero(heads.finned_helmet(), WHITE),
     "Ace": lambda: hero(heads.flying_cap(), TEAL),
     "Pilot": lambda: hero(heads.helmet(BLUE, WHITE, YELLOW), WHITE),
     "Bandit": lambda: bandit(heads.horned_helmet(), RUBBER, DRIVING),
     "Brute": lambda: bandit(heads.mohawk(RED), ORANGE, FIGHTING),
     "Gunner": lambda: bandit(heads.mohawk(YELLOW), SLATE, MANNING),
-    "Rowdy": lambda: bandit(heads.mohawk(GREEN), ORANGE, CHEERING),
+    "Rowdy": lambda: bandit(heads.mohawk(PINK), PURPLE, CHEERING),
 }
 
 

@@ -16,7 +16,7 @@ def plough():
         half = half.striped(INK, "x", left, left + 0.24)
     half += spike(0.14, 0.55).at(0.42, 0.06, 0.4) + spike(0.14, 0.55).at(0.88, 0.06, 0.4)
     blade = half.warped(lambda p: (p.x, p.y, p.z - p.x * 0.2)).mirrored() + spike(0.17, 0.7).at(0, 0.06, 0.38)
-    return Node("", bracket(1.2, 0.3), Node("Blade", blade.at(z=0.05)))
+    return Node("", bracket(1.0, 0.3), Node("Blade", blade.scaled(0.8, 0.85, 0.9).at(z=0.04)))
 
 
 def buzz_saw():

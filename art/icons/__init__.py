@@ -15,8 +15,15 @@ from .assembly import assemble, placed
 
 RENDERS = Path(__file__).parent / "rendered"
 PIXELS_PER_UNIT = 1.5  # of the canvas
-CAR_VIEW, WEAPON_VIEW = (-140, 18), (-125, 26)  # yaw and pitch: both face right
-SPECIAL_VIEWS = {"Hammer": (25, 14), "Axe": (-105, 14), "BuzzSaw": (-150, 42), "SideSaw": (-125, 42)}
+CAR_VIEW, WEAPON_VIEW = (-140, 18), (-125, 26)  # yaw and pitch: both face left
+SPECIAL_VIEWS = {
+    "Hammer": (25, 14),
+    "Axe": (-105, 14),
+    "BuzzSaw": (-150, 42),
+    "SideSaw": (-125, 42),
+    "Glove": (-120, 58),
+    "Drill": (-140, 35),
+}
 
 
 def build(names):
@@ -24,8 +31,7 @@ def build(names):
     RENDERS.mkdir(exist_ok=True)
     for car in fleet.PLAYER_CARS:
         if not names or car.name in names:
-            picture = _sticker(assemble(car), (360, 260), CAR_VIEW)
-            picture.save(RENDERS / f"car_{car.name}.png")
+            _sticker(assemble(car), (360, 260), CAR_VIEW).save(RENDERS / f"car_{car.name}.png")
             if car is fleet.COMET:
                 _sticker(assemble(car), (96, 72), CAR_VIEW).save(RENDERS / f"car_{car.name}_small.png")
     for weapon in (weapon for offers in store.OFFERS.values() for weapon in offers):
@@ -42,7 +48,7 @@ def _weapon(name):
     # The radar alone would not tell what it does.
     airplane = studio.load("Models/Weapons/Airplane")
     airplane[..., :3] *= 0.36
-    return np.concatenate([triangles, placed(airplane, (0, 1.45, 1.05))])
+    return np.concatenate([triangles, placed(airplane, (0, 1.75, 0.9))])
 
 
 def _sticker(triangles, size, view):

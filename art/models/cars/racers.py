@@ -20,8 +20,8 @@ def buggy(car):
     engine += decal(rectangle(0.5, 0.05), INK).at(0, 1.115, -1.78).repeated(2, z=0.11)
     engine += pipe([(0.3, 0.8, -1.8), (0.4, 0.92, -2.0), car.exhaust], 0.09).mirrored()
     engine += round_lamp(0.1, TAIL_LIGHT, sides=6).turned(y=180).at(0.14, 0.98, -1.92).mirrored()
-    pennant = tube([(0.6, 0.95, -0.5), (0.8, 2.4, -0.95)], 0.025, WHITE, 3)
-    pennant += profile([(0, 0), (-0.6, -0.17), (0, -0.34)], 0.03, YELLOW).turned(y=-40).at(0.8, 2.4, -0.95)
+    pennant = tube([(0.6, 0.95, -0.5), (0.8, 2.2, -0.95)], 0.025, WHITE, 3)
+    pennant += profile([(0, 0), (-0.6, -0.17), (0, -0.34)], 0.03, YELLOW).turned(y=-15).at(0.8, 2.2, -0.95)
     return Design(
         {"Hull": body, "Cage": cage, "Engine": engine},
         {

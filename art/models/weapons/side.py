@@ -13,7 +13,7 @@ SPRING_LENGTH = 0.3  # of the glove's lattice at rest
 def side_saw():
     """One wide blade on a ram that slides out."""
     arm = box((0.3, 0.14, 1.25), TEAL, 0.04).at(0, 0.17, -0.02)
-    arm += cylinder(0.19, 0.24, YELLOW, 8, bevel=0.05).at(0, 0.2, 0.55)
+    arm += cylinder(0.19, 0.24, YELLOW, 10, bevel=0.05).at(0, 0.2, 0.55)
     rods = cylinder(0.06, 1.2, STEEL, 5, "z").at(0.23, 0.13, -0.2).mirrored()
     blade = Node("Blade", saw_blade(0.72, TEAL, 12), at=(0, -0.02, 0.55))
     return Node("", bracket(0.8, 0.44, TEAL).at(y=0.1), Node("Arm", arm, rods, blade))
@@ -25,19 +25,19 @@ def blaster():
     guns = []
     for number, x in enumerate((0, -0.36, 0.36), 1):
         muzzle = Node(f"FirePos0{number}", at=(0, 0, 0.6))
-        guns.append(Node(f"Barrel{number}", barrel(0.115, 0.55, muzzle=ORANGE), muzzle, at=(x, 0.08, 0.28)))
+        guns.append(Node(f"Barrel{number}", barrel(0.115, 0.55, muzzle=ORANGE, sides=8), muzzle, at=(x, 0.08, 0.28)))
     return Node("", Node("Guns", housing, *guns))
 
 
 def glove():
     """A boxing glove on a lattice. To punch, move "Fist" along z and scale "Spring" in z to follow it."""
-    zigzag = [(0.17 * (-1) ** i, SPRING_LENGTH * i / 5) for i in range(6)]
-    strut = [[(x + dx, y, z) for dx, y in rectangle(0.16, 0.1)] for x, z in zigzag]
+    zigzag = [(0.15 * (-1) ** i, SPRING_LENGTH * i / 3) for i in range(4)]
+    strut = [[(x + dx, y, z) for dx, y in rectangle(0.2, 0.1)] for x, z in zigzag]
     lattice = loft(strut, STEEL).flat()
     hand = [(0.18, 0.4, -0.17, 0.17), (0.34, 0.62, -0.2, 0.26), (0.56, 0.74, -0.34, 0.32), (0.78, 0.72, -0.36, 0.26)]
     mitt = hull(hand + [(0.9, 0.5, -0.24, 0.12)], RED, 0.14, 0.14).shaded(ROUND)
-    mitt += cylinder(0.26, 0.24, WHITE, 8, "z", 0.04).at(z=0.1) + decal(star(0.17, 0.075, 5), WHITE).at(0, 0.325, 0.58)
-    thumb = sphere(0.16, RED, 6, 4, "z").scaled(1, 1, 1.7).turned(y=22).at(0.4, -0.04, 0.46)
+    mitt += cylinder(0.26, 0.24, WHITE, 10, "z", 0.04).at(z=0.1) + decal(star(0.17, 0.075, 5), WHITE).at(0, 0.325, 0.58)
+    thumb = sphere(0.17, RED, 8, 4, "z").scaled(1, 1.1, 1.6).turned(y=28).at(0.43, 0.02, 0.44)
     fist = Node("Fist", mitt, thumb, Node("CheckPoint", at=(0, 0, 0.9)), at=(0, 0.08, 0.14 + SPRING_LENGTH))
     spring = Node("Spring", lattice + lattice.flipped().at(y=0.02), at=(0, 0.08, 0.16))
     return Node("", bracket(0.66, 0.5, YELLOW).at(y=0.08), spring, fist)

@@ -9,10 +9,10 @@ from .parts import barrel, hinge, spike, turntable
 
 
 def cannon():
-    shell = lathe([(0.46, 0), (0.5, 0.2), (0.4, 0.46), (0.2, 0.56), (0, 0.57)], BLUE, 10)
+    shell = lathe([(0.46, 0), (0.5, 0.2), (0.4, 0.46), (0.2, 0.56), (0, 0.57)], BLUE, 12)
     shell = shell.scaled(1, 1, 1.15).bottomless().striped(WHITE, "x", -0.1, 0.1)
     hatch = cylinder(0.2, 0.08, YELLOW, 8).at(0, 0.57, -0.1).bottomless()
-    gun = barrel(0.16, 1.1, SLATE, ORANGE, 8) + cylinder(0.23, 0.3, YELLOW, 8, "z").at(z=0.25)
+    gun = barrel(0.16, 1.1, SLATE, ORANGE, 10) + cylinder(0.23, 0.3, YELLOW, 10, "z").at(z=0.25)
     pitch = Node("Dummy003", Node("Barrel", gun), Node("FirePos", at=(0, 0, 1.15)), at=(0, 0.3, 0.25))
     yaw = Node("Dummy002", shell, hatch, hinge(0.15, 1.08, STEEL).at(0, 0.24, 0), pitch, at=(0, 0.14, 0))
     return Node("", turntable(0.56), yaw)
@@ -73,10 +73,10 @@ def hen():
     beak = cone(0.11, 0.24, YELLOW, 4, "z").at(0, 0, 0.21) + cone(0.06, 0.18, RED, 4).turned(x=180).at(0, -0.07, 0.24)
     eyes = sphere(0.05, INK, 4, 3).at(0.15, 0.08, 0.17).mirrored()
     points = Node("FirePos", at=(0, 0, 0.45)), Node("HeadPos", at=(0, 0.5, 0))
-    head = Node("Head", sphere(0.26, WHITE, 8, 4), comb, beak, eyes, *points, at=(0, 0.5, 0.26))
+    head = Node("Head", sphere(0.26, WHITE, 10, 5), comb, beak, eyes, *points, at=(0, 0.5, 0.26))
     wing = sphere(0.24, ORANGE, 6, 4, "z").scaled(0.45, 1, 1.5).at(0.05, -0.14, -0.06)
     wings = Node("WingL", wing.flipped(), at=(-0.4, 0.2, 0)), Node("WingR", wing, at=(0.4, 0.2, 0))
-    body = Node("Bip001", sphere(0.44, WHITE, 8, 5).scaled(1, 0.92, 1.12), tail, head, *wings, at=(0, 0.44, 0))
+    body = Node("Bip001", sphere(0.44, WHITE, 10, 6).scaled(1, 0.92, 1.12), tail, head, *wings, at=(0, 0.44, 0))
     return Node("", nest, body, Node("IdlePos1", at=(-0.5, 0.6, 0)), Node("IdlePos2", at=(0.5, 0.6, 0)))
 
 

@@ -21,7 +21,7 @@ SPECIAL_VIEWS = {
     "Axe": (-105, 14),
     "BuzzSaw": (-150, 42),
     "SideSaw": (-125, 42),
-    "Glove": (-120, 58),
+    "Glove": (115, 52),
     "Drill": (-140, 35),
 }
 

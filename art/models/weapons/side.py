@@ -2,12 +2,12 @@
 
 from kit.model import Node
 from kit.palette import GUNMETAL, LIME, ORANGE, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW
-from kit.shapes import box, cylinder, decal, hull, lathe, loft, profile, rectangle, sphere, star
+from kit.shapes import box, circle, cylinder, decal, lathe, profile, sphere, star, tube
 from kit.solid import ROUND
 
 from .parts import BLADE, barrel, bracket, hinge, saw_blade, spike
 
-SPRING_LENGTH = 0.3  # of the glove's lattice at rest
+SPRING_LENGTH = 0.3  # of the glove's spring at rest
 
 
 def side_saw():
@@ -30,16 +30,15 @@ def blaster():
 
 
 def glove():
-    """A boxing glove on a lattice. To punch, move "Fist" along z and scale "Spring" in z to follow it."""
-    zigzag = [(0.15 * (-1) ** i, SPRING_LENGTH * i / 3) for i in range(4)]
-    strut = [[(x + dx, y, z) for dx, y in rectangle(0.2, 0.1)] for x, z in zigzag]
-    lattice = loft(strut, STEEL).flat()
-    hand = [(0.18, 0.4, -0.17, 0.17), (0.34, 0.62, -0.2, 0.26), (0.56, 0.74, -0.34, 0.32), (0.78, 0.72, -0.36, 0.26)]
-    mitt = hull(hand + [(0.9, 0.5, -0.24, 0.12)], RED, 0.14, 0.14).shaded(ROUND)
-    mitt += cylinder(0.26, 0.24, WHITE, 10, "z", 0.04).at(z=0.1) + decal(star(0.17, 0.075, 5), WHITE).at(0, 0.325, 0.58)
-    thumb = sphere(0.17, RED, 8, 4, "z").scaled(1, 1.1, 1.6).turned(y=28).at(0.43, 0.02, 0.44)
+    """A boxing glove on a spring. To punch, move "Fist" along z and scale "Spring" in z to follow it."""
+    coil = tube([(x, y, SPRING_LENGTH * i / 14) for i, (x, y) in enumerate(circle(0.18, 6) * 3)][:15], 0.04, BLADE, 3)
+    hand = lathe([(0.2, 0.2), (0.32, 0.34), (0.4, 0.56), (0.39, 0.74), (0.27, 0.88), (0, 0.92)], RED, 10, "z")
+    mitt = hand.warped(lambda p: (p.x - 0.05 * p.z, min(p.y, 0.3), p.z)).shaded(ROUND)
+    mitt += cylinder(0.25, 0.22, WHITE, 10, "z", 0.04).at(z=0.1)
+    mitt += decal(star(0.15, 0.065, 5), WHITE).at(-0.03, 0.306, 0.62)
+    thumb = sphere(0.15, RED, 6, 5, "z").scaled(1, 1.2, 1.8).turned(y=36).at(0.4, 0.04, 0.44)
     fist = Node("Fist", mitt, thumb, Node("CheckPoint", at=(0, 0, 0.9)), at=(0, 0.08, 0.14 + SPRING_LENGTH))
-    spring = Node("Spring", lattice + lattice.flipped().at(y=0.02), at=(0, 0.08, 0.16))
+    spring = Node("Spring", coil, at=(0, 0.08, 0.16))
     return Node("", bracket(0.66, 0.5, YELLOW).at(y=0.08), spring, fist)
 
 

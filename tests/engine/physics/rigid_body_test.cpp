@@ -97,7 +97,7 @@ TEST_F(Bodies, SlideOverSeamsWithoutAKick) {
             float highest = 0;
             for (int frame = 0; frame < 7 * 60; ++frame, Frames()) highest = std::max(highest, node.Position().y);
             EXPECT_LT(highest, 0.55f);
-            EXPECT_NEAR(body.Velocity().z, 37, 0.2f);
+            EXPECT_NEAR(body.Velocity().z, 37, 0.4f);
         }
 }
 

@@ -211,9 +211,11 @@ void Body::StopAtThinWalls() {
         const btVector3 deepest = solidPose(solid.localGetSupportingVertex(-normal * solidPose.getBasis()));
         sunk = std::max(sunk, normal.dot(ToBullet(hit->point) - deepest));
     }
-    // Once it is at the surface the solver has had its chance: what was hit may be too small to touch.
-    const float sunkBefore = sunk + Dot(travel, hit->normal);
-    if (sunk > kWallOverlap && sunkBefore < 0) pose.getOrigin() += normal * (sunk - kWallOverlap);
+    // A body that stood at the surface already is held again only if its centre went through. What the ray hit may be
+    // a post too slim to touch from there, and the body would hang in front of it for ever.
+    const bool arriving = sunk + Dot(travel, hit->normal) < 0;
+    if (sunk > kWallOverlap && (arriving || hit->distance < Length(travel)))
+        pose.getOrigin() += normal * (sunk - kWallOverlap);
 }
 
 }  // namespace engine::detail

@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include "engine/physics/detail/boxes.h"
+
 namespace engine::detail {
 namespace {
 
@@ -39,27 +41,8 @@ struct TriangleOverlap : btTriangleCallback {
     bool found = false;
 };
 
-/// The stretch of a ray that lies within a box, and the axis of the face that it enters by.
-struct Passage {
-    float enter = -kInfinity;
-    float leave = kInfinity;
-    int axis = 0;
-};
-
-std::optional<Passage> PassThrough(const btVector3& low, const btVector3& high, const btVector3& origin,
-                                   const btVector3& direction) {
-    Passage passage;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (direction[axis] == 0) {
-            if (origin[axis] < low[axis] || origin[axis] > high[axis]) return std::nullopt;
-            continue;
-        }
-        const float toLow = (low[axis] - origin[axis]) / direction[axis];
-        const float toHigh = (high[axis] - origin[axis]) / direction[axis];
-        if (std::min(toLow, toHigh) > passage.enter) passage = {std::min(toLow, toHigh), passage.leave, axis};
-        passage.leave = std::min(passage.leave, std::max(toLow, toHigh));
-    }
-    return passage.enter <= passage.leave ? std::optional(passage) : std::nullopt;
+btVector3 HalfSize(const btCollisionShape& box) {
+    return static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
 }
 
 btTransform At(const btVector3& position) {
@@ -120,6 +103,8 @@ bool Geometry::Overlaps(const btTransform& pose, const Geometry& other, const bt
 bool Geometry::Touches(const btTransform& pose, const btConvexShape& convex, const btTransform& convexPose) const {
     // Working in this shape's own space keeps the precision that is lost far down the road.
     const btTransform relative = pose.inverseTimes(convexPose);
+    if (IsBox() && convex.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return BoxThroughBox(HalfSize(*mShape), HalfSize(convex), relative, {0, 0, 0}).has_value();
     if (!IsTriangles())
         return ConvexOverlap(static_cast<const btConvexShape&>(*mShape), btTransform::getIdentity(), convex, relative);
     btVector3 low, high;
@@ -135,18 +120,13 @@ std::optional<SurfaceHit> Geometry::Raycast(const btTransform& pose, const btVec
     const btVector3 along = direction * pose.getBasis();
     btVector3 low, high;
     mShape->getAabb(btTransform::getIdentity(), low, high);
-    const auto passage = PassThrough(low, high, from, along);
+    const auto passage = RayThroughBox(low, high, from, along);
     if (!passage || passage->leave < 0 || passage->enter > reach || Contains(from)) return std::nullopt;
 
     const auto hitAt = [&](float distance, const btVector3& normal) {
         return SurfaceHit{origin + direction * distance, pose.getBasis() * normal, distance};
     };
-    // Bullet's own test closes in on the surface by steps, and is far out on a long box.
-    if (IsBox()) {
-        btVector3 normal(0, 0, 0);
-        normal[passage->axis] = along[passage->axis] > 0 ? -1 : 1;
-        return hitAt(std::max(passage->enter, 0.f), normal);
-    }
+    if (IsBox()) return hitAt(std::max(passage->enter, 0.f), passage->normal);
 
     constexpr float kRunUp = 0.1f;
     const float start = std::max(passage->enter - kRunUp, 0.f), end = std::min(passage->leave + kRunUp, reach);
@@ -158,8 +138,17 @@ std::optional<SurfaceHit> Geometry::Raycast(const btTransform& pose, const btVec
     return hitAt(Lerp(start, end, result.m_closestHitFraction), result.m_hitNormalWorld);
 }
 
-std::optional<SurfaceHit> Geometry::Sweep(const btTransform& pose, const btConvexShape& swept, const btVector3& origin,
+std::optional<SurfaceHit> Geometry::Sweep(const btTransform& pose, const btBoxShape& swept, const btVector3& origin,
                                           const btVector3& direction, float reach) const {
+    if (IsBox()) {
+        btTransform relative = pose.inverseTimes(At(origin));
+        const btVector3 along = direction * pose.getBasis();
+        const auto passage = BoxThroughBox(HalfSize(*mShape), HalfSize(swept), relative, along);
+        if (!passage || passage->enter <= 0 || passage->enter > reach) return std::nullopt;
+        relative.getOrigin() += along * passage->enter;
+        return SurfaceHit{pose(TouchingPoint(HalfSize(*mShape), HalfSize(swept), relative)),
+                          pose.getBasis() * passage->normal, passage->enter};
+    }
     if (Touches(pose, swept, At(origin))) return std::nullopt;
     const btVector3 start(0, 0, 0), end = direction * reach;
     btCollisionWorld::ClosestConvexResultCallback result(start, end);

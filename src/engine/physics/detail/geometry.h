@@ -47,7 +47,7 @@ public:
     /// `direction` has unit length. Neither cast hits what it starts in.
     std::optional<SurfaceHit> Raycast(const btTransform& pose, const btVector3& origin, const btVector3& direction,
                                       float reach) const;
-    std::optional<SurfaceHit> Sweep(const btTransform& pose, const btConvexShape& swept, const btVector3& origin,
+    std::optional<SurfaceHit> Sweep(const btTransform& pose, const btBoxShape& swept, const btVector3& origin,
                                     const btVector3& direction, float reach) const;
 
 private:

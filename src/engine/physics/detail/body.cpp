@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kStep = Time::kFixedStep;
 constexpr float kTeleportSpeed = 100;  // a kinematic body that moves faster was put there, and flings nothing
-constexpr float kTunnelTravel = 0.1f;  // in one step; anything slower is safe with the solver
+constexpr float kSafeTravel = 0.05f;   // of its thickness in one step: anything slower is safe with the solver
+constexpr float kCore = 0.4f;          // of its thickness: the centre never comes nearer than this to a fixed surface
 constexpr float kWallOverlap = 0.03f;  // left for the solver to find
 
 btVector3 FreeAxes(const RigidBody& body, Freeze x, Freeze y, Freeze z) {
@@ -195,7 +196,9 @@ void Body::StopAtThinWalls() {
     btTransform& pose = bullet.getWorldTransform();
     const Vec3 from = mLastPosition + mLastRotation * mCenter;
     const Vec3 travel = FromBullet(pose.getOrigin()) - from;
-    if (mSolids.empty() || Length(travel) < kTunnelTravel) return;
+    if (mSolids.empty()) return;
+    const float thickness = SolidAt(0).geometry->Thickness();
+    if (Length(travel) < thickness * kSafeTravel) return;
     btVector3 middle;
     float radius = 0;
     mCompound.getBoundingSphere(middle, radius);
@@ -211,11 +214,11 @@ void Body::StopAtThinWalls() {
         const btVector3 deepest = solidPose(solid.localGetSupportingVertex(-normal * solidPose.getBasis()));
         sunk = std::max(sunk, normal.dot(ToBullet(hit->point) - deepest));
     }
-    // A body that stood at the surface already is held again only if its centre went through. What the ray hit may be
+    // A body that stood at the surface already is held again only if its core goes in. What the ray hit may be
     // a post too slim to touch from there, and the body would hang in front of it for ever.
     const bool arriving = sunk + Dot(travel, hit->normal) < 0;
-    if (sunk > kWallOverlap && (arriving || hit->distance < Length(travel)))
-        pose.getOrigin() += normal * (sunk - kWallOverlap);
+    const bool cored = Dot(from + travel - hit->point, hit->normal) < thickness * kCore;
+    if (sunk > kWallOverlap && (arriving || cored)) pose.getOrigin() += normal * (sunk - kWallOverlap);
 }
 
 }  // namespace engine::detail

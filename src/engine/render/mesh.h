@@ -21,6 +21,8 @@ struct Mesh {
     std::vector<uint32_t> indices;
     Bounds bounds;
 
+    /// Smooth: each vertex takes the area-weighted mean of its triangles.
+    void RecalculateNormals();
     void RecalculateBounds() {
         bounds = {};
         for (const Vertex& vertex : vertices) bounds.Add(vertex.position);

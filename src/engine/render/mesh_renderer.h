@@ -1,35 +1,34 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
 
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/node.h"
 
 namespace engine {
 
-/// How a surface is shaded.
-struct Material {
-    std::string name;
-    Color color;  ///< multiplies the vertex colours
-    bool lit = true;
-    bool transparent = false;
-
-    void Describe(Fields& fields);
-};
-
-/// Shows a mesh at its node.
-class MeshRenderer : public Component {
+/// Shows a mesh at its node. A model's node has one for each of its materials.
+class MeshRenderer : public Drawable {
 public:
+    /// Read afresh for every picture, so its owner may keep changing it.
     std::shared_ptr<const Mesh> mesh;
     Material material;
+    /// Unset, every opaque mesh casts one but for scenery, whose shadows are in the level's shadow map.
+    std::optional<bool> castShadows;
 
-    Bounds WorldBounds() const { return mesh ? mesh->bounds.Transformed(GetNode().WorldMatrix()) : Bounds{}; }
-
+    Bounds WorldBounds() const override;
+    bool CastsShadow() const override;
+    void Submit(DrawList& list) const override;
     void Describe(Fields& fields) override;
 
 private:
-    void CopyFrom(const Component& original) override { mesh = static_cast<const MeshRenderer&>(original).mesh; }
+    void CopyFrom(const Component& original) override;
 };
+
+/// These act on all the mesh renderers of one node.
+void SetMaterial(Node& node, const Material& material);
+void SetMaterialFloat(Node& node, std::string_view name, float value);
 
 }  // namespace engine

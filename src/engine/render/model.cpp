@@ -133,20 +133,34 @@ private:
         return mesh;
     }
 
-    Material ReadMaterial(int index) const {
+    TextureRef ReadTexture(int index) {
+        TextureRef& shared = mTextures[index];
+        if (shared) return shared;
+        const tinygltf::Image& image = At(mFile.images, At(mFile.textures, index).source);
+        auto texture = std::make_shared<Texture>(Vec2i(image.width, image.height), Texture::Format::Rgba, true);
+        if (image.image.size() != texture->Pixels().size()) throw Error("pictures must have 8 bits a channel");
+        std::ranges::copy(image.image, texture->EditPixels().begin());
+        return shared = texture;
+    }
+
+    Material ReadMaterial(int index) {
         if (index < 0) return {};
         const tinygltf::Material& source = At(mFile.materials, index);
+        const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
         Material material;
-        material.name = source.name;
-        material.color = ToSrgb(Vec4(glm::make_vec4(source.pbrMetallicRoughness.baseColorFactor.data())));
-        material.lit = !source.extensions.contains("KHR_materials_unlit") &&
-                       std::ranges::none_of(source.emissiveFactor, [](double glow) { return glow > 0; });
-        material.transparent = source.alphaMode == "BLEND";
+        material.color = ToSrgb(Vec4(glm::make_vec4(surface.baseColorFactor.data())));
+        if (surface.baseColorTexture.index >= 0) material.texture = ReadTexture(surface.baseColorTexture.index);
+        material.blend = source.alphaMode == "BLEND" ? Blend::Alpha : Blend::Opaque;
+        material.gloss = 1 - static_cast<float>(surface.roughnessFactor);
+        material.unlit = source.extensions.contains("KHR_materials_unlit") ||
+                         std::ranges::any_of(source.emissiveFactor, [](double glow) { return glow > 0; });
+        material.twoSided = source.doubleSided;
         return material;
     }
 
     const tinygltf::Model& mFile;
     std::map<int, std::vector<Model::Surface>> mSurfaces;
+    std::map<int, TextureRef> mTextures;
 };
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "engine/render/texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/scene/resource_field.h"
+
+namespace engine {
+
+Texture::Texture(Vec2i size, Format format, bool mipmaps)
+    : mSize(glm::max(size, 1)),
+      mFormat(format),
+      mMipmaps(mipmaps),
+      mPixels(RowBytes() * static_cast<size_t>(mSize.y)),
+      mRowRevisions(static_cast<size_t>(mSize.y), 1) {}
+
+Texture Texture::Load(std::string_view path) {
+    const std::string bytes = Resources::Read(path, "png");
+    Vec2i size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
+                              &size.y, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!decoded) throw Error("{}.png: not a readable picture", path);
+    Texture texture(size, Format::Rgba, true);
+    texture.mPath = path;
+    std::copy_n(decoded.get(), texture.mPixels.size(), texture.mPixels.begin());
+    return texture;
+}
+
+std::span<const uint8_t> Texture::Rows(int first, int count) const {
+    if (first < 0 || count < 0 || first + count > mSize.y)
+        throw Error("rows {} to {} lie outside a texture of {}", first, first + count - 1, mSize.y);
+    return Pixels().subspan(static_cast<size_t>(first) * RowBytes(), static_cast<size_t>(count) * RowBytes());
+}
+
+std::span<uint8_t> Texture::EditRows(int first, int count) {
+    const std::span<const uint8_t> rows = Rows(first, count);
+    std::fill_n(mRowRevisions.begin() + first, count, ++mRevision);
+    return {const_cast<uint8_t*>(rows.data()), rows.size()};
+}
+
+Color Texture::At(int x, int y) const {
+    const uint8_t* pixel = &Rows(Clamp(y, 0, mSize.y - 1), 1)[size_t(Clamp(x, 0, mSize.x - 1)) * size_t(mFormat)];
+    if (mFormat == Format::Red) return Color::FromBytes(pixel[0], 0, 0);
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Texture::SavePng(const std::filesystem::path& file) const {
+    if (stbi_write_png(file.c_str(), mSize.x, mSize.y, static_cast<int>(mFormat), mPixels.data(), 0) == 0)
+        throw Error("cannot write {}", file.string());
+}
+
+void Transfer(const Field& field, TextureRef& texture) {
+    TransferResource(field, texture);
+}
+
+}  // namespace engine

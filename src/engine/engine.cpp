@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/resources.h"
@@ -75,6 +76,7 @@ void Engine::Frame(float realDelta) {
     scene.RunLateUpdates();
 
     // Whatever follows the finished poses.
+    ParticleSystem::StepAll();
 
     scene.DestroyDoomed();
     Service<Scenes>().RunPendingLoads();

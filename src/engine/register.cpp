@@ -1,7 +1,13 @@
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/ragdoll_joint.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/authored_tweens.h"
 
@@ -19,7 +25,13 @@ void RegisterComponents() {
     RegisterComponent<WheelCollider>("WheelCollider");
     RegisterComponent<RagdollJoint>("RagdollJoint");
 
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<Environment>("Environment");
     RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<LineRenderer>("LineRenderer");
+    RegisterComponent<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine

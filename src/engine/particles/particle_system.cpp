@@ -134,7 +134,8 @@ void ParticleSystem::Advance(Particle& particle, Vec3 acceleration, float second
 }
 
 Vec3 ParticleSystem::Acceleration() const {
-    return IsWorldSpace() ? settings.acceleration * Scale() : GetNode().InverseTransformDirection(settings.acceleration);
+    return IsWorldSpace() ? settings.acceleration * Scale()
+                          : GetNode().InverseTransformDirection(settings.acceleration);
 }
 
 float ParticleSystem::Scale() const {

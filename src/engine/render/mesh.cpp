@@ -9,8 +9,7 @@ void Mesh::RecalculateNormals() {
         const Vec3 normal = Cross(b.position - a.position, c.position - a.position);
         for (Vertex* corner : {&a, &b, &c}) corner->normal += normal;
     }
-    for (Vertex& vertex : vertices)
-        vertex.normal = SqrLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
+    for (Vertex& vertex : vertices) vertex.normal = SqrLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
 }
 
 }  // namespace engine

@@ -10,13 +10,14 @@ import numpy as np
 
 _FLOAT, _USHORT, _UINT = 5126, 5123, 5125
 _TYPES = {_FLOAT: "<f4", _USHORT: "<u2", _UINT: "<u4"}
-_WIDTHS = {"SCALAR": 1, "VEC3": 3, "VEC4": 4}
+_WIDTHS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
 _VERTICES, _INDICES = 34962, 34963
 _MIRROR = np.array([-1, 1, 1])  # glTF is right-handed
 _MATERIALS = {
     "Paint": {},
     "Gloss": {"pbrMetallicRoughness": {"metallicFactor": 0, "roughnessFactor": 0.5}},
     "Glow": {"extensions": {"KHR_materials_unlit": {}}},
+    "Picture": {"extensions": {"KHR_materials_unlit": {}}},
     "Glass": {"alphaMode": "BLEND", "pbrMetallicRoughness": {"metallicFactor": 0, "roughnessFactor": 0.3}},
 }
 
@@ -78,8 +79,10 @@ class Writer:
         colors = np.hstack([to_linear(vertices[:, 6:9]), vertices[:, 9:]])
         material = "Gloss" if self._glossy and material == "Paint" else material
         surface = {"name": material, "pbrMetallicRoughness": {"metallicFactor": 0}, **_MATERIALS[material]}
+        picture = {"TEXCOORD_0": self._accessor(_spread(vertices), _FLOAT, "VEC2")} if material == "Picture" else {}
         return {
             "attributes": {
+                **picture,
                 "POSITION": self._accessor(vertices[:, :3] * _MIRROR, _FLOAT, "VEC3", bounded=True),
                 "NORMAL": self._accessor(normals * _MIRROR, _FLOAT, "VEC3"),
                 "COLOR_0": self._accessor((colors * 65535).round(), _USHORT, "VEC4", normalized=True),
@@ -100,6 +103,12 @@ class Writer:
         if bounded:
             accessor.update(min=values.min(axis=0).tolist(), max=values.max(axis=0).tolist())
         return self._index("accessors", {"bufferView": self._index("bufferViews", view), **accessor})
+
+
+def _spread(vertices):
+    """Texture coordinates that stretch one picture over the vertices, as seen along +z."""
+    across_and_down = vertices[:, :2] * [1, -1]
+    return (across_and_down - across_and_down.min(axis=0)) / np.ptp(across_and_down, axis=0)
 
 
 def to_linear(srgb):

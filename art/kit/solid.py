@@ -9,6 +9,7 @@ from mathutils import Euler, Matrix, Vector
 from kit.palette import rgb
 
 PAINT, GLOW, GLASS = "Paint", "Glow", "Glass"  # each one used in a node costs a draw call
+PICTURE = "Picture"
 FLAT, SOFT, ROUND = 1, 50, 80  # faces that meet at less than this many degrees are shaded as one surface
 
 
@@ -142,6 +143,10 @@ class Solid:
     def glowing(self):
         """Shown at full colour whatever the light."""
         return Solid(face._replace(material=GLOW) for face in self.faces)
+
+    def pictured(self):
+        """Ready for a texture from its template, which covers it as seen along +z."""
+        return Solid(face._replace(material=PICTURE) for face in self.faces)
 
     def see_through(self, alpha=0.45):
         return Solid(face._replace(material=GLASS, color=(*face.color[:3], alpha)) for face in self.faces)

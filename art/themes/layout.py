@@ -10,6 +10,8 @@ ASPHALT = 7.2  # where the kerbs begin
 KERB = 8  # half the road's width: here the land begins, and the Boundary walls stand
 CHASM = (5, 35)  # the stretch of a crossing that has no land under it
 CHASM_FLOOR = -6
+SIDE_ROAD = (15, 25)  # where a junction is open to both sides
+TUNNEL = 22  # how far from the middle its side road enters a tunnel
 
 # The crossings, each with the parts (left, right, near, far) of its deck that are missing.
 CROSSINGS = {

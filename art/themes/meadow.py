@@ -7,8 +7,8 @@ from kit.shapes import circle, cylinder, decal, dome, lathe, sphere, star
 from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
-from themes.props import block, boulder, bunting, fir, house, panel, post, rail, roadward, truss
-from themes.site import BOTH, LEFT, RIGHT, Band, Theme
+from themes.props import block, bunting, fir, house, panel, post, rail, roadward, truss
+from themes.site import LEFT, RIGHT, Band, Theme
 
 GRASS, LAWN, HILL, WHEAT = "#79d042", "#93dd4c", "#5fc04a", "#f5cb4a"
 TARMAC, WATER, BARK = "#7f87a3", "#45b8f5", "#8d5a35"
@@ -154,12 +154,10 @@ def village(site):
     _verge(site, 4)
 
 
-def crossing(site):
-    for zs in ((1, 4), (36, 39)):
-        site.scatter(tree, (11, 13), 1, zs=zs)
-        site.scatter(tree, (16, 25), 2, zs=zs)
-    for side in BOTH:
-        site.add(boulder(site.random, STEEL).scaled(2).at(side * 13, -6, 22 + 5 * side))
+def bank(site, zs):
+    site.scatter(tree, (11, 13), 1, zs=zs)
+    site.scatter(tree, (16, 24), 1, zs=zs)
+    site.scatter(flowers, (9, 10), 2, zs=zs)
 
 
 def surface(random):
@@ -205,6 +203,6 @@ THEME = Theme(
     rock="#dba56b",
     river=(WATER, "#c5efff"),
     segments=[avenue, fair, farm, woods, mill, village],
-    crossing=crossing,
+    bank=bank,
     bridge=truss(RED),
 )

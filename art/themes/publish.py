@@ -10,7 +10,7 @@ from kit.palette import rgb
 from kit.solid import PAINT
 from themes import layout, shadows
 from themes.backdrop import HAZE, hazed
-from themes.layout import CROSSINGS, KERB, LENGTH, THEMES
+from themes.layout import CROSSINGS, KERB, LENGTH, SIDE_ROAD, THEMES
 from themes.road import deck, in_rows, whole_parts
 from themes.site import Site
 
@@ -31,20 +31,35 @@ def publish(theme):
     for name, dress in zip(listing.segments, theme.segments, strict=True):
         site = Site(theme, name)
         dress(site)
-        scenery = site.land + site.props + theme.barrier.mirrored()
-        shadows.bake(theme.name, name, site.props + theme.barrier.mirrored(), theme.sky["sunDirection"], LENGTH)
-        model = _export(theme, name, scenery + theme.surface(site.random))
-        floor = [_box(FLOOR_WIDTH, FLOOR_DEPTH, 0, 0, LENGTH)]
-        write_json(layout.segment_path(theme.name, name), {"model": model, "children": _colliders(floor)})
+        _publish_segment(theme, name, site, theme.barrier)
+    _publish_junction(theme)
     _publish_crossings(theme)
     _publish_sky(theme, listing.fog)
     layout.road(theme.name)
 
 
+def _publish_segment(theme, name, site, barrier):
+    scenery = site.props + barrier.mirrored()
+    shadows.bake(theme.name, name, scenery, theme.sky["sunDirection"], LENGTH)
+    model = _export(theme, name, site.land + scenery + theme.surface(site.random))
+    floor = [_box(FLOOR_WIDTH, FLOOR_DEPTH, 0, 0, LENGTH)]
+    write_json(layout.segment_path(theme.name, name), {"model": model, "children": _colliders(floor)})
+
+
+def _publish_junction(theme):
+    site, (near, far) = Site(theme, "Junction"), SIDE_ROAD
+    site.cut_side_road()
+    for zs in ((0, 4), (6, 11), (29, 34), (36, 40)):
+        theme.bank(site, zs)
+    barrier = theme.barrier.cut(z=near).cut(z=far).without(lambda face: near < face.centre.z < far)
+    _publish_segment(theme, "Junction", site, barrier)
+
+
 def _publish_crossings(theme):
     site = Site(theme, "Chasm")
     site.dig_chasm()
-    theme.crossing(site)
+    for zs in ((1, 4), (36, 39)):
+        theme.bank(site, zs)
     shadows.bake(theme.name, "Bridge", site.props, theme.sky["sunDirection"], LENGTH)
     chasm = _export(theme, "Chasm", site.land + site.props)
     for name, holes in CROSSINGS.items():

@@ -6,11 +6,12 @@ from typing import Callable, NamedTuple
 from mathutils import Vector
 from mathutils.bvhtree import BVHTree
 
-from kit.palette import INK, shade
-from kit.shapes import polygon
+from kit.palette import INK, shade, tint
+from kit.shapes import polygon, sign
 from kit.solid import Solid
-from themes.layout import CHASM, CHASM_FLOOR, KERB, LENGTH, ROW
-from themes.road import strip
+from themes.layout import CHASM, CHASM_FLOOR, KERB, LENGTH, ROW, SIDE_ROAD, TUNNEL
+from themes.props import boulder, panel, roadward
+from themes.road import on_road, patch, strip
 
 LEFT, RIGHT = -1, 1
 BOTH = (LEFT, RIGHT)
@@ -36,7 +37,7 @@ class Theme(NamedTuple):
     rock: str  # the colour of the chasm's walls
     river: tuple  # the two colours at the bottom of the chasm
     segments: list  # functions that dress a Site, named as in layout.THEMES
-    crossing: Callable  # dresses the Site of the chasm
+    bank: Callable  # (site, zs) dresses a short stretch beside a chasm or a side road
     bridge: Solid  # stands on the right-hand edge of a whole deck
     molten: bool = False  # the river glows
     foot: tuple = (INK, 0.3)  # the colour that upright faces take on at the ground, and how much of it
@@ -89,6 +90,19 @@ class Site:
             streak = [(x - 2.2, z), (x, z + 0.4), (x + 2.2, z), (x, z - 0.4)]
             river += polygon([(a, CHASM_FLOOR + 0.08, b) for a, b in streak], ripple)
         self.props += river.glowing() if self.theme.molten else river
+        for x, z in ((-13, 19), (12, 27), (17, 15)):
+            self.props += boulder(self.random, self.theme.rock).scaled(1.6).at(x, CHASM_FLOOR, z)
+
+    def cut_side_road(self):
+        near, far = SIDE_ROAD
+        for side in BOTH:
+            self.reshape(side, [band._replace(y=0, bumps=0) for band in self.theme.land[:-1]] + self.theme.land[-1:])
+        rock = self.theme.rock
+        hill = sign([(-8, 0), (-6, 6), (-3, 7.6), (3, 7.6), (6, 6), (8, 0)], 24, rock).flat().at(z=12)
+        hill = hill.painted(self.theme.land[-1].color, lambda face: face.normal.y > 0.6)
+        mouth = panel(9.4, 12.6, tint(rock, 0.35), 2.4).at(z=-0.05) + panel(7.6, 11, INK, 2).at(z=-0.1)
+        tunnel = roadward(hill + mouth.cut(y=0).without(lambda face: face.centre.y < 0)).at(TUNNEL, 0, (near + far) / 2)
+        self.props += (tunnel + on_road(patch(KERB, TUNNEL, near, far, shade(rock, 0.25), 0.02))).mirrored()
 
     def add(self, solid):
         self.props += solid

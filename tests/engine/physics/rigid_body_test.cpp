@@ -102,7 +102,7 @@ TEST_F(Bodies, SlideOverSeamsWithoutAKick) {
 }
 
 TEST_F(Bodies, SmallFastOnesDoNotFallThroughAMesh) {
-    MeshStrip(1, 100);
+    MeshStrip(20, 5);
     std::vector<Ref<Node>> parts;
     for (int i = 1; i < 30; ++i) {
         parts.push_back(Box("Part", {0, 3 + 0.037f * static_cast<float>(i), 3.f * static_cast<float>(i)}, Vec3(0.2f)));

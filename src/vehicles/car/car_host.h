@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "vehicles/car/car.h"
+
+namespace vehicles {
+
+/// The player's car, with the weapons that are fitted in its three slots.
+class CarHost : public Car, public ContactListener {
+public:
+    static CarHost& Create(const HostTemplate& tem, CarWorld& gameWorldMap);
+
+    CarHost() { IsHost = true; }
+
+    const HostTemplate* mHostTemplate = nullptr;
+
+    /// The engine's throb, while the car waits for the run to start.
+    void DoIdleAction() override;
+    void StopIdleAction() override;
+    void ToDynamic() override;
+    /// Holds it in its lane, at once.
+    void ToStatic(float delay) override;
+    void StopDrive() override;
+
+    /// Fits the weapon of that store index in the slot "FR", "LR" or "T", and makes `HP` the new `TotalHP`.
+    /// `needShowTrigger` has a side or top weapon show itself off.
+    void RefreshWeapon(int idx, std::string_view type, bool needShowTrigger);
+    /// The same by slot number: 0, 1 or 2.
+    void RefreshWeapon(int slot, int idx);
+
+    /// Each raises the level of one mount's weapon, if it has one. `TotalHP` stays.
+    void AddWeaponLevelFront() { AddWeaponLevel(*WeaponZoneFront); }
+    void AddWeaponLevelRear() { AddWeaponLevel(*WeaponZoneRear); }
+    void AddWeaponLevelLeft() { AddWeaponLevel(*WeaponZoneLeft); }
+    void AddWeaponLevelRight() { AddWeaponLevel(*WeaponZoneRight); }
+    void AddWeaponLevelTop() { AddWeaponLevel(*WeaponZoneTop); }
+
+    /// Fires the skill and tells its times in seconds. A dead or unarmed car leaves both as they are.
+    void ActivityWeaponAttack(float& resumeTime, float& duration);
+    /// 0 without a top weapon.
+    float GetActivityWeaponResumeTime() const;
+
+    /// A ring on the road around the car.
+    void ShowSkillIndicator();
+    void HideSkillIndicator();
+
+private:
+    void SetAttributes();
+    void InitCharacter() override;
+    void DoRunShake(Vec3 velocity) override;
+    void RaiseTrunkParts(float height);
+    void OnCollisionEnter(const Collision& collision) override;
+
+    void AddWeapon();
+    void AddWeaponFront(int idx) { Fit(*WeaponZoneFront, 'F', idx, false); }
+    void AddWeaponRear(int idx) { Fit(*WeaponZoneRear, 'B', idx, false); }
+    void AddWeaponLeft(int idx, bool needShowTrigger) { Fit(*WeaponZoneLeft, 'L', idx, needShowTrigger); }
+    void AddWeaponRight(int idx, bool needShowTrigger) { Fit(*WeaponZoneRight, 'R', idx, needShowTrigger); }
+    void AddWeaponTop(int idx, bool needShowTrigger);
+    Ref<WeaponHelper> Fit(Node& zone, char mount, int idx, bool needShowTrigger);
+    void AddWeaponLevel(const Node& zone);
+    /// Adds what the zone's weapon gives the car, or with a `sign` of -1 takes it away.
+    void CountWeapon(const Node& zone, float sign);
+    void ResetTotalHP();
+
+    Ref<Node> SkillIndicator;
+    std::vector<Ref<Node>> CarTrunks;  // the parts of the trunk that bob
+    std::vector<Vec3> CarTrunksSavePosition;
+};
+
+}  // namespace vehicles

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_graph.h"
@@ -10,6 +11,8 @@
 #include "engine/store/prefs_store.h"
 #include "engine/time/scheduler.h"
 #include "engine/tween/playback.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -64,6 +67,9 @@ void Engine::Frame(float realDelta) {
     Physics::Interpolate();
 
     // Input.
+    Canvas::FitAllToScreen();
+    Service<Input>().BeginFrame();
+    Service<PointerRouter>().Update();
 
     scene.RunUpdates();
 

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/authored_tweens.h"
+#include "engine/ui/register.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ void RegisterComponents() {
 
     RegisterComponent<Camera>("Camera");
     RegisterComponent<Environment>("Environment");
+    RegisterCanvasComponents();
+
     RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");

@@ -44,10 +44,13 @@ private:
 };
 
 /// Fades a subtree, or lets the finger through it.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public Fadable {
 public:
     float alpha = 1;
     bool takesHits = true;
+
+    float Alpha() const override { return alpha; }
+    void SetAlpha(float value) override { alpha = value; }
 
     void Describe(Fields& fields) override;
 };

@@ -18,13 +18,16 @@ protected:
 };
 
 /// Something that shows in its node's rectangle. Derive from it for a mesh of your own.
-class Graphic : public Widget {
+class Graphic : public Widget, public Tintable {
 public:
     Color color;
     /// It stops the finger, even while it is transparent.
     bool takesHits = false;
     /// Units around the rectangle that count as a hit.
     float hitMargin = 0;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) override { color = value; }
 
     /// Adds its triangles. Called for every frame that is drawn, and for no other.
     virtual void FillMesh(CanvasMesh& mesh) const = 0;

@@ -23,8 +23,8 @@ void Layout::Arrange() {
         if (std::exchange(item.placed, place) == place) continue;
         RectTransform& frame = *item.frame;
         const Vec2 pivot = place.min + place.size * frame.Pivot();
-        // Anchored at the corner that it is measured from, a child neither stretches nor drifts with the layout.
-        frame.SetAnchors({0, 1}, {0, 1});
+        // Anchored at the origin, a child neither stretches nor drifts with the layout.
+        frame.SetAnchors(Frame().Pivot(), Frame().Pivot());
         frame.SetSize(place.size);
         frame.GetNode().SetLocalPosition({pivot, frame.GetNode().LocalPosition().z});
     }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/tween/targets.h"
 
 namespace engine {
 
 /// Gives a node a rectangle, in canvas units, that is anchored in the rectangle of its parent. The node's position is
 /// the rectangle's pivot, so either can be moved. Every change reaches the children before the call returns.
-class RectTransform : public Component {
+class RectTransform final : public Component, public Anchored {
 public:
     /// The node's own, added when it has none.
     static RectTransform& Of(Node& node);
@@ -23,8 +24,8 @@ public:
     void SetPivot(Vec2 pivot);
 
     /// Of the pivot, from the anchors.
-    Vec2 AnchoredPosition() const { return Vec2(GetNode().LocalPosition()) - mAnchorPoint; }
-    void SetAnchoredPosition(Vec2 position);
+    Vec2 AnchoredPosition() const override { return Vec2(GetNode().LocalPosition()) - mAnchorPoint; }
+    void SetAnchoredPosition(Vec2 position) override;
     void SetAnchoredX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
     void SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
 

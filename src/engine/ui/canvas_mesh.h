@@ -1,31 +1,27 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
-class Texture;
-struct GlyphPage;
-
 struct CanvasVertex {
     Vec2 position;
-    Vec2 uv;  ///< (0, 0) is the first pixel of the texture
+    Vec2 uv;  ///< from the top left of the texture
     Color color;
     /// For glyphs: the value of the distance field at which the ink ends, and its change over one unit.
     float edge = 0;
     float slope = 0;
 };
 
-/// What triangles are filled with: a picture, glyphs, or with neither their vertex colours alone.
+/// What triangles are filled with. Without a texture it is their colours alone; one with a single channel holds glyphs.
 struct Paint {
-    std::shared_ptr<const Texture> picture;
-    const GlyphPage* glyphs = nullptr;
+    TextureRef texture;
     bool repeats = false;
 
     bool operator==(const Paint&) const = default;

@@ -59,11 +59,6 @@ Rect Patch(const std::array<Vec2, 4>& lines, size_t column, size_t row) {
     return {min, Vec2(lines[column + 1].x, lines[row + 1].y) - min};
 }
 
-/// Textures lie top row first, and the canvas has y up.
-Rect Flipped(const Rect& uv) {
-    return {{uv.min.x, 1 - uv.min.y}, {uv.size.x, -uv.size.y}};
-}
-
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -76,20 +71,18 @@ void Image::FillMesh(CanvasMesh& mesh) const {
     const CanvasVertex look{.color = color};
     if (!sprite) return AddFilled(mesh, QuadCorners(rect, {}, look), {}, rect, fill, mFillAmount);
 
-    const Vec2 textureSize = sprite->texture->Size();
     const Vec2 low(sprite->border.x, sprite->border.y), high(sprite->border.z, sprite->border.w);
-    const Rect source{{sprite->rect.min.x, textureSize.y - sprite->rect.Max().y}, sprite->rect.size};
-    const auto pixels = SliceLines(source, low, high);
+    const auto shares = SliceLines({{0, 0}, {1, 1}}, low / sprite->PixelSize(), high / sprite->PixelSize());
     // Borders that have no room shrink, each axis by itself, as the ends of a bar that runs out do.
     const Vec2 unitsPerPixel = glm::min(Vec2(borderScale / sprite->pixelsPerUnit), rect.size / glm::max(low + high, 1e-3f));
     const auto units = SliceLines(rect, low * unitsPerPixel, high * unitsPerPixel);
 
-    const Paint paint{.picture = sprite->texture};
+    const Paint paint{.texture = sprite->texture};
     for (size_t patch = 0; patch < 9; ++patch) {
         const Rect place = Patch(units, patch % 3, patch / 3);
         if (place.size.x <= 0 || place.size.y <= 0) continue;
-        const Rect part = Patch(pixels, patch % 3, patch / 3);
-        const Rect uv = Flipped({part.min / textureSize, part.size / textureSize});
+        const Rect part = Patch(shares, patch % 3, patch / 3);
+        const Rect uv{sprite->Uv(part.min), sprite->Uv(part.Max()) - sprite->Uv(part.min)};
         AddFilled(mesh, QuadCorners(place, uv, look), paint, rect, fill, mFillAmount);
     }
 }
@@ -101,10 +94,6 @@ void Image::Describe(Fields& fields) {
     fields("borderScale", borderScale);
     fields("fill", fill);
     fields("fillAmount", mFillAmount);
-}
-
-Vec2 Image::NativeSize() const {
-    return sprite ? sprite->rect.size / sprite->pixelsPerUnit : Vec2();
 }
 
 Rect Image::ShownRect() const {
@@ -119,7 +108,8 @@ void RawImage::FillMesh(CanvasMesh& mesh) const {
     // An offset that scrolls for an hour would lose its precision on the way to the pixels.
     const Rect window{glm::fract(uv.min), uv.size};
     const bool repeats = window.Max().x > 1 || window.Max().y > 1;
-    mesh.AddQuad(Frame().LocalRect(), Flipped(window), {.color = color}, {.picture = texture, .repeats = repeats});
+    const Rect fromTop{{window.min.x, 1 - window.min.y}, {window.size.x, -window.size.y}};
+    mesh.AddQuad(Frame().LocalRect(), fromTop, {.color = color}, {.texture = texture, .repeats = repeats});
 }
 
 void RawImage::Describe(Fields& fields) {

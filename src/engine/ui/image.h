@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphic.h"
@@ -17,7 +15,7 @@ constexpr auto EnumNames(Fill) {
 /// A sprite over its rectangle, or without one the plain colour. A sprite with a border keeps its corners' size.
 class Image : public Graphic, public Measurable {
 public:
-    std::shared_ptr<const Sprite> sprite;
+    SpriteRef sprite;
     /// As large as fits the rectangle without distortion.
     bool keepAspect = false;
     float borderScale = 1;
@@ -37,7 +35,7 @@ public:
 
 private:
     void CopyFrom(const Component& original) override { sprite = static_cast<const Image&>(original).sprite; }
-    Vec2 NativeSize() const;
+    Vec2 NativeSize() const { return sprite ? sprite->NativeSize() : Vec2(); }
     Rect ShownRect() const;
 
     float mFillAmount = 1;
@@ -46,7 +44,7 @@ private:
 /// A whole texture, or a window of it, over its rectangle.
 class RawImage : public Graphic {
 public:
-    std::shared_ptr<const Texture> texture;
+    TextureRef texture;
     /// In widths and heights of the texture from its lower left corner. Beyond its edges it repeats.
     Rect uv{{0, 0}, {1, 1}};
 

@@ -34,10 +34,10 @@ void Text::AddLayer(std::span<const PlacedLetter> letters, Vec2 offset, float sw
     CanvasVertex look{.edge = 0.5f - swell * kFieldPerEm, .slope = kFieldPerEm / size};
     for (const auto& [letter, pen] : letters) {
         const GlyphPicture& picture = Service<GlyphAtlas>().Picture(*letter->glyph, size);
-        if (picture.page == nullptr) continue;
+        if (!picture.page) continue;
         look.color = ink ? *ink : letter->color ? *letter->color * kWhite.WithAlpha(color.a) : color;
         const Rect quad{pen + offset + picture.quad.min * size, picture.quad.size * size};
-        mMesh.AddQuad(quad, picture.uv, look, {.glyphs = picture.page}, (GlyphAtlas::kReach - swell) * size);
+        mMesh.AddQuad(quad, picture.uv, look, {.texture = picture.page}, (GlyphAtlas::kReach - swell) * size);
     }
 }
 

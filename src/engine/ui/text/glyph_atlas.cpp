@@ -6,11 +6,7 @@ namespace {
 constexpr float kLargeType = 44;  // canvas units
 constexpr float kCoarsePixelsPerEm = 44;
 constexpr float kFinePixelsPerEm = 80;
-
-uint64_t NextRevision() {
-    static uint64_t sLast = 0;
-    return ++sLast;
-}
+constexpr int kPageSide = 1024;
 
 }  // namespace
 
@@ -32,19 +28,18 @@ GlyphPicture GlyphAtlas::Draw(const Glyph& glyph, float pixelsPerEm) {
     const Vec2i size = glm::ceil(quad.size * pixelsPerEm);
     const std::vector<uint8_t> field = MakeDistanceField(edges, size.x, size.y, kReach * pixelsPerEm);
     const Vec2i at = Allocate(size);
-    GlyphPage& page = mPages.back();
+    const std::span<uint8_t> rows = mPage->EditRows(at.y, size.y);
     for (ptrdiff_t row = 0; row < size.y; ++row)
-        std::copy_n(field.begin() + row * size.x, size.x, page.pixels.begin() + (at.y + row) * GlyphPage::kSide + at.x);
-    page.revision = NextRevision();
+        std::copy_n(field.begin() + row * size.x, size.x, rows.begin() + row * kPageSide + at.x);
 
-    const float side = GlyphPage::kSide;
-    return {&page, {Vec2(at) / side, quad.size * pixelsPerEm / side}, quad};
+    const float side = kPageSide;
+    return {mPage, {Vec2(at) / side, quad.size * pixelsPerEm / side}, quad};
 }
 
 Vec2i GlyphAtlas::Allocate(Vec2i size) {
-    if (mCursor.x + size.x > GlyphPage::kSide) mCursor = {0, mCursor.y + std::exchange(mShelfHeight, 0)};
-    if (mPages.empty() || mCursor.y + size.y > GlyphPage::kSide) {
-        mPages.emplace_back();
+    if (mCursor.x + size.x > kPageSide) mCursor = {0, mCursor.y + std::exchange(mShelfHeight, 0)};
+    if (!mPage || mCursor.y + size.y > kPageSide) {
+        mPage = std::make_shared<Texture>(Vec2i(kPageSide), Texture::Format::Red);
         mCursor = {};
         mShelfHeight = 0;
     }

@@ -1,24 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <map>
-#include <vector>
+#include <memory>
 
+#include "engine/render/texture.h"
 #include "engine/ui/text/fonts.h"
 
 namespace engine {
 
-/// A square of distance fields, one byte a pixel. It only ever gains glyphs.
-struct GlyphPage {
-    static constexpr int kSide = 1024;
-
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t{kSide} * kSide);
-    uint64_t revision = 0;  ///< changes with the pixels, and is never the same for two pages
-};
-
 struct GlyphPicture {
-    const GlyphPage* page = nullptr;  ///< none for a blank
+    TextureRef page;  ///< none for a blank
     Rect uv;
     Rect quad;  ///< ems from the pen
 };
@@ -34,11 +25,11 @@ public:
 
 private:
     GlyphPicture Draw(const Glyph& glyph, float pixelsPerEm);
-    /// Finds room on the last page, or on a new one.
+    /// Finds room on the page, or on a new one.
     Vec2i Allocate(Vec2i size);
 
     std::map<std::pair<const Glyph*, float>, GlyphPicture> mPictures;
-    std::deque<GlyphPage> mPages;
+    std::shared_ptr<Texture> mPage;  // the one that is being filled
     Vec2i mCursor;
     int mShelfHeight = 0;
 };

@@ -1,3 +1,4 @@
+#include "engine/ui/register.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/ragdoll_joint.h"
@@ -10,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/authored_tweens.h"
-#include "engine/ui/register.h"
 
 namespace engine {
 
@@ -28,13 +28,13 @@ void RegisterComponents() {
 
     RegisterComponent<Camera>("Camera");
     RegisterComponent<Environment>("Environment");
-    RegisterCanvasComponents();
-
     RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<LineRenderer>("LineRenderer");
     RegisterComponent<ParticleSystem>("ParticleSystem");
+
+    RegisterCanvasComponents();
 }
 
 }  // namespace engine

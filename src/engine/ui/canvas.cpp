@@ -6,10 +6,7 @@
 namespace engine {
 namespace {
 
-struct CanvasList {
-    std::vector<Ref<Canvas>> all;  // in creation order
-    Vec2i fittedTo;
-};
+Global<Vec2i> sFittedTo;
 
 }  // namespace
 
@@ -19,17 +16,15 @@ Ref<Canvas> Canvas::Around(const Node& node) {
 }
 
 std::vector<Ref<Canvas>> Canvas::Sorted() {
-    std::vector<Ref<Canvas>> live = Service<CanvasList>().all;
-    std::erase_if(live, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsLive(); });
+    std::vector<Ref<Canvas>> live = Roster<Canvas>::All();
+    std::erase_if(live, [](const Ref<Canvas>& canvas) { return !canvas->IsLive(); });
     std::ranges::sort(live, {}, [](const Ref<Canvas>& canvas) { return std::pair(canvas->order, canvas->Serial()); });
     return live;
 }
 
 void Canvas::FitAllToScreen() {
-    CanvasList& list = Service<CanvasList>();
-    if (std::exchange(list.fittedTo, Screen::Size()) == Screen::Size()) return;
-    for (const Ref<Canvas>& canvas : list.all)
-        if (canvas) canvas->FitToScreen();
+    if (std::exchange(*sFittedTo, Screen::Size()) == Screen::Size()) return;
+    for (const Ref<Canvas>& canvas : Roster<Canvas>::All()) canvas->FitToScreen();
 }
 
 void Canvas::SetMinSize(Vec2 units) {
@@ -66,9 +61,7 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnCreate() {
     Frame();
     FitToScreen();
-    CanvasList& list = Service<CanvasList>();
-    EraseDead(list.all);
-    list.all.emplace_back(this);
+    Roster<Canvas>::Join(*this);
 }
 
 void CanvasGroup::Describe(Fields& fields) {

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A choice among texts. A click opens a copy of its list over everything else, with one item for each option; a click on
-/// an item or beside the list closes it.
+/// A choice among texts. A click opens a copy of its list over everything else, with one item for each option; a click
+/// on an item or beside the list closes it.
 class Dropdown : public Widget, public PressHandler {
 public:
     Event<int> onValueChanged;

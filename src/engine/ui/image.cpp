@@ -74,7 +74,8 @@ void Image::FillMesh(CanvasMesh& mesh) const {
     const Vec2 low(sprite->border.x, sprite->border.y), high(sprite->border.z, sprite->border.w);
     const auto shares = SliceLines({{0, 0}, {1, 1}}, low / sprite->PixelSize(), high / sprite->PixelSize());
     // Borders that have no room shrink, each axis by itself, as the ends of a bar that runs out do.
-    const Vec2 unitsPerPixel = glm::min(Vec2(borderScale / sprite->pixelsPerUnit), rect.size / glm::max(low + high, 1e-3f));
+    const Vec2 unitsPerPixel =
+        glm::min(Vec2(borderScale / sprite->pixelsPerUnit), rect.size / glm::max(low + high, 1e-3f));
     const auto units = SliceLines(rect, low * unitsPerPixel, high * unitsPerPixel);
 
     const Paint paint{.texture = sprite->texture};

@@ -93,7 +93,7 @@ Vec2 GridLayout::Measure(std::span<Item> items) const {
     const int perRow = std::max(columns > 0 ? columns : fitting, 1);
 
     Vec2 size;
-    for (int index = 0; Item& item : items) {
+    for (int index = 0; Item & item : items) {
         const Vec2 fromCorner = Vec2(Vec2i(index % perRow, index / perRow)) * pitch;
         item.slot = {{fromCorner.x, -fromCorner.y - cellSize.y}, cellSize};
         size = glm::max(size, fromCorner + cellSize);

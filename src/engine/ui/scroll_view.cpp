@@ -14,9 +14,9 @@ constexpr float kOvershootDrag = 25;
 constexpr float kSpringRate = 12;
 constexpr float kVelocitySmoothing = 20;
 
-constexpr float kRestingSpeed = 5;     // units a second
-constexpr float kRestingGap = 0.1f;    // units
-constexpr float kFirstGive = 0.55f;    // how much of the finger's travel the content follows just past an end
+constexpr float kRestingSpeed = 5;   // units a second
+constexpr float kRestingGap = 0.1f;  // units
+constexpr float kFirstGive = 0.55f;  // how much of the finger's travel the content follows just past an end
 constexpr float kUnitsPerNotch = 120;
 
 }  // namespace

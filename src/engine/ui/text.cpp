@@ -3,9 +3,9 @@
 namespace engine {
 namespace {
 
-constexpr float kLinePitch = 1.2f;       // ems
+constexpr float kLinePitch = 1.2f;  // ems
 constexpr float kShrinkStep = 0.96f;
-constexpr float kFitTolerance = 0.01f;   // units, so that a text fits the width that it asked for
+constexpr float kFitTolerance = 0.01f;    // units, so that a text fits the width that it asked for
 constexpr float kOutlineTracking = 0.3f;  // an outline crowds the letters, so they move apart by this share of it
 
 float WidthOf(std::span<const TextLine> lines) {

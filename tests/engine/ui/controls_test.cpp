@@ -98,7 +98,8 @@ TEST_F(Controls, ADropdownOpensOverLaterSiblingsAndClosesOnAnyClick) {
           {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1]}}, "children": [
           {"name": "Item", "components": {"RectTransform": {"size": [0, 50]}, "Text": {"takesHits": true},
             "Toggle": {"mark": "Tick"}}, "children": [{"name": "Tick"}]}]}]})");
-    View(R"({"components": {"RectTransform": {"position": [0, -200], "size": [700, 300]}, "Image": {"takesHits": true}}})");
+    View(
+        R"({"components": {"RectTransform": {"position": [0, -200], "size": [700, 300]}, "Image": {"takesHits": true}}})");
     Dropdown& dropdown = *node.Get<Dropdown>();
     std::vector<int> chosen;
     dropdown.onValueChanged.Add(dropdown, [&](int index) { chosen.push_back(index); });

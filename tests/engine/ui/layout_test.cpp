@@ -25,9 +25,8 @@ Node& AddBox(Node& parent, Vec2 size) {
 
 TEST_F(Rectangles, TheCanvasGrowsAlongTheLongerSideAndAnchorsFollow) {
     Node& coin = *View(kTopBar).Find("Coin");
-    for (auto [screen, units] : {std::pair<Vec2i, Vec2>{{384, 640}, {768, 1280}},
-                                 {{384, 896}, {768, 1792}},
-                                 {{1920, 2560}, {960, 1280}}}) {
+    for (auto [screen, units] :
+         {std::pair<Vec2i, Vec2>{{384, 640}, {768, 1280}}, {{384, 896}, {768, 1792}}, {{1920, 2560}, {960, 1280}}}) {
         Screen::SetSize(screen);
         Frames();
         const Canvas& canvas = *mCanvas->Get<Canvas>();

@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Texts : public CanvasTest {
+class Labels : public CanvasTest {
 protected:
     Text& Label(std::string words, Vec2 size) {
         Text& text = Node::Create("Label", mCanvas).Add<Text>();
@@ -21,7 +21,7 @@ protected:
     float Width(std::string words) { return Label(std::move(words), {}).PreferredWidth(); }
 };
 
-TEST_F(Texts, LinesBreakByTheRulesOfTheirScript) {
+TEST_F(Labels, LinesBreakByTheRulesOfTheirScript) {
     struct Case {
         std::string text, fitting, lines;
     };
@@ -45,7 +45,7 @@ TEST_F(Texts, LinesBreakByTheRulesOfTheirScript) {
     }
 }
 
-TEST_F(Texts, PairsAreKernedAndOnlyWellFormedColourTagsVanish) {
+TEST_F(Labels, PairsAreKernedAndOnlyWellFormedColourTagsVanish) {
     EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
     EXPECT_EQ(Width("a<color=#FF3535>b<color=blue>c</color></color>"), Width("abc"));
     for (const char* plain : {"a<color=nope>", "a</color>", "a<color=red", "a\xe4\xb8"})
@@ -57,7 +57,7 @@ TEST_F(Texts, PairsAreKernedAndOnlyWellFormedColourTagsVanish) {
     EXPECT_FALSE(letters[3].color);
 }
 
-TEST_F(Texts, ThePreferredHeightFollowsTextAndWidthAtOnce) {
+TEST_F(Labels, ThePreferredHeightFollowsTextAndWidthAtOnce) {
     Text& text = Label("wreck the lane", {1000, 10});
     EXPECT_FLOAT_EQ(text.PreferredHeight(), 32);
     text.Frame().SetWidth(Width("the lane"));
@@ -66,7 +66,7 @@ TEST_F(Texts, ThePreferredHeightFollowsTextAndWidthAtOnce) {
     EXPECT_EQ(text.PreferredHeight(), 0);
 }
 
-TEST_F(Texts, TypeShrinksRatherThanSplitAWordAndFaultsAreListed) {
+TEST_F(Labels, TypeShrinksRatherThanSplitAWordAndFaultsAreListed) {
     Text& text = Label("CONTINUE", {Width("CONTINUE") * 0.7f, 200});
     EXPECT_EQ(text.LineCount(), 1);
     EXPECT_NEAR(text.FittedSize(), 32 * 0.69f, 0.7f);
@@ -80,7 +80,7 @@ TEST_F(Texts, TypeShrinksRatherThanSplitAWordAndFaultsAreListed) {
                 ElementsAre(HasSubstr("overflows"), HasSubstr("off the screen"), HasSubstr("U+0E01")));
 }
 
-TEST_F(Texts, ARangeThatWrapsHasOneBoxOnEachLine) {
+TEST_F(Labels, ARangeThatWrapsHasOneBoxOnEachLine) {
     Text& text = Label("read the terms now", {Width("terms now"), 200});
     text.style.align = Align::TopLeft;
     const std::vector<Rect> boxes = text.BoxesOf(5, 14);
@@ -90,7 +90,7 @@ TEST_F(Texts, ARangeThatWrapsHasOneBoxOnEachLine) {
     EXPECT_NEAR(boxes[1].min.x, text.Frame().LocalRect().min.x, 0.01f);
 }
 
-TEST_F(Texts, IdeographsTakeTheFormOfTheLanguagesRegion) {
+TEST_F(Labels, IdeographsTakeTheFormOfTheLanguagesRegion) {
     std::set<int> forms;
     for (const char* language : {"ChineseSimplified", "ChineseTraditional", "Japanese"}) {
         mSettings.language = language;

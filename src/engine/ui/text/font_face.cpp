@@ -42,27 +42,31 @@ struct Pen {
 };
 
 constexpr FT_Outline_Funcs kPenMoves{
-    .move_to = [](const FT_Vector* to, void* user) {
-        Pen& pen = Pen::Of(user);
-        pen.at = pen.Point(to);
-        return 0;
-    },
-    .line_to = [](const FT_Vector* to, void* user) {
-        Pen& pen = Pen::Of(user);
-        pen.LineTo(pen.Point(to));
-        return 0;
-    },
-    .conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
-        Pen& pen = Pen::Of(user);
-        const Vec2 pull = 2.0f * pen.Point(control);
-        pen.CurveTo((pen.at + pull) / 3.0f, (pen.Point(to) + pull) / 3.0f, pen.Point(to));
-        return 0;
-    },
-    .cubic_to = [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
-        Pen& pen = Pen::Of(user);
-        pen.CurveTo(pen.Point(first), pen.Point(second), pen.Point(to));
-        return 0;
-    },
+    .move_to =
+        [](const FT_Vector* to, void* user) {
+            Pen& pen = Pen::Of(user);
+            pen.at = pen.Point(to);
+            return 0;
+        },
+    .line_to =
+        [](const FT_Vector* to, void* user) {
+            Pen& pen = Pen::Of(user);
+            pen.LineTo(pen.Point(to));
+            return 0;
+        },
+    .conic_to =
+        [](const FT_Vector* control, const FT_Vector* to, void* user) {
+            Pen& pen = Pen::Of(user);
+            const Vec2 pull = 2.0f * pen.Point(control);
+            pen.CurveTo((pen.at + pull) / 3.0f, (pen.Point(to) + pull) / 3.0f, pen.Point(to));
+            return 0;
+        },
+    .cubic_to =
+        [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
+            Pen& pen = Pen::Of(user);
+            pen.CurveTo(pen.Point(first), pen.Point(second), pen.Point(to));
+            return 0;
+        },
     .shift = 0,
     .delta = 0,
 };

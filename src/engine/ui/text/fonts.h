@@ -21,7 +21,7 @@ struct Glyph {
     FontFace* face = nullptr;
     int index = 0;  ///< 0: no font has the character
     float advance = 0;
-    float scale = 1;     ///< of the face's ems
+    float scale = 1;  ///< of the face's ems
     float baseline = 0;
 
     std::vector<OutlineEdge> Outline() const;
@@ -39,7 +39,7 @@ public:
 private:
     FontFace& Face(std::string_view file, std::string_view family);
 
-    std::map<std::string_view, FontFace> mFaces;  // by file
+    std::map<std::string_view, FontFace> mFaces;                 // by file
     std::array<std::unordered_map<char32_t, Glyph>, 2> mGlyphs;  // by weight
     std::map<std::pair<const Glyph*, const Glyph*>, float> mKerning;
 };

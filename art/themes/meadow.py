@@ -45,6 +45,10 @@ def flowers(random):
     return Solid.of(bloom.at(x, 0.5, z) for x, z in ((0, 0), (0.7, 0.5), (-0.2, 1.1)))
 
 
+def tulip(color):
+    return panel(0.14, 0.8, LEAVES[2]).at(y=0.4) + lathe([(0, 0.6), (0.42, 1.3)], color, 4)
+
+
 def sunflower():
     head = decal(star(0.85, 0.55, 6), YELLOW, "-z") + decal(circle(0.36, 5), BARK, "-z").at(z=-0.05)
     return panel(0.16, 2.6, LEAVES[2]).at(y=1.3) + head.turned(x=30).at(0, 2.7, -0.2)
@@ -140,7 +144,7 @@ def mill(site):
     site.scatter(cherry, (10.5, 11), 2, [LEFT])
     site.scatter(cherry, (11, 14), 2, [RIGHT], zs=(0, 16))
     for x, color in ((10, RED), (11.4, YELLOW), (12.8, PINK)):
-        site.put(block(0.9, 0.6, 9, color, top=(0.6, 1)), x, 34)
+        site.put(tulip(color).repeated(7, z=1.3), x, 30)
     _verge(site, 4)
 
 

@@ -8,6 +8,7 @@ from kit.solid import Solid
 from themes.layout import KERB, LENGTH
 
 SPAN = KERB + 1.2  # where the legs of anything over the road stand
+HEADROOM = 18  # under an arch: the camera passes through at 14, also at the side of the road
 
 
 def block(width, height, depth, color, **shape):
@@ -104,10 +105,15 @@ def bunting(colors, height=9, pole=CREAM):
     return solid
 
 
-def hoop(radius, rise, thickness, colors, steps=10, sides=4):
+def _shouldered(value):
+    return math.copysign(abs(value) ** 0.72, value)
+
+
+def hoop(radius, thickness, colors, steps=10, sides=4):
     """An arch over the road, in bands of colour."""
+    rise = HEADROOM + thickness
     angles = [math.pi * i / steps for i in range(steps + 1)]
-    path = [(radius * math.cos(a), rise * abs(math.sin(a)) ** 0.75, 0) for a in angles]
+    path = [(radius * _shouldered(math.cos(a)), rise * _shouldered(math.sin(a)), 0) for a in angles]
     middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(path, path[1:])]
 
     def band(face):
@@ -139,10 +145,10 @@ def truss(color, height=6, thickness=0.3):
     return solid + box((0.7, 0.7, 21), color).at(x, height, 20) + box((0.8, 1, 31), shade(color, 0.2)).at(x, -0.2, 20)
 
 
-def suspension(tower, cable, height=13):
-    """The side of a hanging bridge, for the right-hand edge of a deck; `cable` finishes the ropes."""
+def suspension(tower, cable, height=13, glowing=False):
+    """The side of a hanging bridge, for the right-hand edge of a deck."""
     x = KERB + 0.7
     sag = [(x, 2 + (height - 2.6) * ((z - 20) / 15) ** 2, z) for z in range(5, 36, 5)]
-    ropes = tube(sag, 0.2, WHITE, 3) + Solid.of(post(0.09, y, WHITE, 3).at(x, 0, z) for _, y, z in sag[1:-1])
+    ropes = tube(sag, 0.2, cable, 3) + Solid.of(post(0.09, y, cable, 3).at(x, 0, z) for _, y, z in sag[1:-1])
     towers = block(1.3, height + 8, 1.3, tower, top=(0.7, 0.7)).at(x, -8) + cone(1, 1.3, tower, 4).at(x, height)
-    return towers.at(z=5).repeated(2, z=30) + cable(ropes)
+    return towers.at(z=5).repeated(2, z=30) + (ropes.glowing() if glowing else ropes)

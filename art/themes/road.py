@@ -65,6 +65,17 @@ def strewn(random, mark, count, reach=5.4, y=STAIN):
     return Solid.of(mark().at(x + random.uniform(-0.3, 0.3), y, z) for x, z in random.sample(spots, count))
 
 
+def drifts(random, color, nearest, farthest):
+    """Sand or snow blown in over both edges, to between these distances from the middle."""
+    solid = Solid()
+    for side in (-1, 1):
+        reaches = [random.uniform(nearest, farthest) for _ in range(ROW, LENGTH, ROW)]
+        for row, (start, end) in enumerate(zip([farthest, *reaches], [*reaches, farthest])):
+            wave = [(start + (end - start) * ease, ROW * at) for at, ease in ((0, 0), (0.25, 0.12), (0.75, 0.88), (1, 1))]
+            solid += decal([*wave, (ASPHALT, ROW), (ASPHALT, 0)], color).scaled(side, 1, 1).at(0, PAINT, row * ROW)
+    return solid
+
+
 def crack(random, color, width=0.09):
     """A zigzag that tapers at both ends."""
     spine = [(random.uniform(-0.6, 0.6), z) for z in (-2, -0.7, 0.6, 2)]
@@ -91,13 +102,13 @@ def deck(theme, random, holes):
         reach = (left if left > -KERB else -2 * KERB, right if right < KERB else 2 * KERB)
         top = top.cut(x=reach[0]).cut(x=reach[1]).cut(z=near).cut(z=far)
         top = top.without(lambda face: reach[0] < face.centre.x < reach[1] and near < face.centre.z < far)
-        top += _warning(left, right, near - 1.2, near) + _warning(left, right, far, far + 1.2)
+        top += _warning(left, right, near - 1.6, near) + _warning(left, right, far, far + 1.6)
         for x in (left - 0.6, right):
             top += _warning(x, x + 0.6, near, far) if abs(x + 0.3) < ASPHALT else Solid()
     for left, right, near, far in whole_parts(holes):
-        slab = box((right - left, DECK_DEPTH, far - near), shade(theme.rock, 0.25))
+        slab = box((right - left, DECK_DEPTH, far - near), shade(theme.rock, 0.4))
         top += slab.without(lambda f: f.normal.y > 0.5).at((left + right) / 2, -DECK_DEPTH / 2, (near + far) / 2)
-        pier = box((right - left - 2, -CHASM_FLOOR, 2), shade(theme.rock, 0.35), top=(1.1, 1))
+        pier = box((right - left - 2, -CHASM_FLOOR, 2), shade(theme.rock, 0.6), top=(1.1, 1))
         top += pier.at((left + right) / 2, CHASM_FLOOR / 2 - DECK_DEPTH, min(near + 3, far - 3))
     return top if holes else top + theme.bridge.mirrored()
 
@@ -110,4 +121,4 @@ def _warning(left, right, near, far):
     corners = [(left + i * width, near) if across else (left, near + i * length) for i in range(count)]
     return Solid.of(
         patch(x, x + width, z, z + length, INK if i % 2 else YELLOW, 2 * PAINT) for i, (x, z) in enumerate(corners)
-    )
+    ).glowing()

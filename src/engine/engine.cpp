@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animated.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -78,6 +79,7 @@ void Engine::Frame(float realDelta) {
     Service<Scheduler>().Update();
 
     // Animation.
+    Animated::AnimateAll();
 
     scene.RunLateUpdates();
 

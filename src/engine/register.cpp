@@ -1,4 +1,6 @@
 #include "engine/ui/register.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/ragdoll_joint.h"
@@ -17,6 +19,8 @@ namespace engine {
 void RegisterComponents() {
     RegisterComponent<TweenAnimation>("TweenAnimation");
     RegisterComponent<TweenPath>("TweenPath");
+    RegisterComponent<Animator>("Animator");
+    RegisterComponent<SkeletonAnimation>("SkeletonAnimation");
 
     RegisterComponent<RigidBody>("RigidBody");
     RegisterComponent<BoxCollider>("BoxCollider");

@@ -20,7 +20,8 @@ void Animator::OnCreate() {
     if (mControllerPath.empty()) return;
     mController = Resources::Load<AnimatorController>(mControllerPath);
     mRig = Rig(GetNode(), mController->channels);
-    for (const auto& layer : mController->layers) mLayers.push_back({&layer, layer.weight, {&layer.states.front()}, {}});
+    for (const auto& layer : mController->layers)
+        mLayers.push_back({&layer, layer.weight, {&layer.states.front()}, {}});
     Animated::OnCreate();
 }
 

@@ -26,8 +26,9 @@ void AnimatorController::Layer::Describe(Fields& fields) {
     fields("transitions", transitions);
     fields.Require(!states.empty(), "a layer needs a state");
     for (const Transition& transition : transitions)
-        fields.Require((transition.from == Transition::kAnyState || FindState(transition.from)) && FindState(transition.to),
-                       fmt::format("the transition from \"{}\" to \"{}\" lacks a state", transition.from, transition.to));
+        fields.Require(
+            (transition.from == Transition::kAnyState || FindState(transition.from)) && FindState(transition.to),
+            fmt::format("the transition from \"{}\" to \"{}\" lacks a state", transition.from, transition.to));
 }
 
 const AnimatorController::State* AnimatorController::Layer::FindState(std::string_view stateName) const {

@@ -43,7 +43,8 @@ const Rig::Pose& Rig::Rest() {
 }
 
 void Rig::Sample(const AnimationClip& clip, double seconds, bool loop, Pose& pose) {
-    const auto time = static_cast<float>(loop ? std::fmod(seconds, clip.length) : std::min<double>(seconds, clip.length));
+    const auto time =
+        static_cast<float>(loop ? std::fmod(seconds, clip.length) : std::min<double>(seconds, clip.length));
     for (const AnimationClip::Track& track : clip.tracks)
         pose[track.channelIndex] = OnTopOf(Rest()[track.channelIndex], track.channel.property, track.Sample(time));
 }
@@ -78,8 +79,7 @@ Vec4 Rig::Binding::Read() const {
 
 void Rig::Binding::Write(Vec4 value) const {
     switch (property) {
-        case Property::Position:
-            return anchored ? anchored->SetAnchoredPosition(value) : node->SetLocalPosition(value);
+        case Property::Position: return anchored ? anchored->SetAnchoredPosition(value) : node->SetLocalPosition(value);
         case Property::Rotation: return node->SetLocalRotation(Unpacked(value));
         case Property::Scale: return node->SetLocalScale(Vec3(value));
         case Property::Alpha: return fadable->SetAlpha(value.x);

@@ -26,7 +26,8 @@ void SkeletonAnimation::OnCreate() {
 
 void SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop, Callback<> onComplete) {
     if (!mClips || !mClips->clips.contains(name)) throw Error("\"{}\" has no animation \"{}\"", mClipsPath, name);
-    mTracks[track] = {std::string(name), &mClips->clips.find(name)->second, loop, std::move(onComplete), Time::RealNow()};
+    mTracks[track] = {std::string(name), &mClips->clips.find(name)->second, loop, std::move(onComplete),
+                      Time::RealNow()};
 }
 
 std::string SkeletonAnimation::AnimationName(int track) const {

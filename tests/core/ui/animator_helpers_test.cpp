@@ -11,6 +11,7 @@ using testing::ElementsAre;
 class AnimatorHelpers : public EngineTest {
 protected:
     AnimatorHelpers() {
+        core::RegisterComponents();
         Resources::Provide("Test/Door", "json", R"({"layers": [{
             "states": [{"name": "shut"}, {"name": "open"}],
             "transitions": [{"from": "shut", "to": "open", "trigger": "open", "duration": 0.05},
@@ -20,7 +21,8 @@ protected:
 
 TEST_F(AnimatorHelpers, StaleTriggersAreClearedOnEntryAndOnExit) {
     Animator& door = Build(R"({"components": {"Animator": {"controller": "Test/Door"},
-        "FSMClearSignals": {"state": "open", "clearAtEnter": ["slam"], "cleatAtExit": ["open"]}}})").Get<Animator>();
+        "FSMClearSignals": {"state": "open", "clearAtEnter": ["slam"], "cleatAtExit": ["open"]}}})")
+                         .Get<Animator>();
     door.SetTrigger("slam");
     door.SetTrigger("open");
     RunFor(0.5f);
@@ -32,7 +34,8 @@ TEST_F(AnimatorHelpers, StaleTriggersAreClearedOnEntryAndOnExit) {
 }
 
 TEST_F(AnimatorHelpers, TheWatcherTellsStateChangesWithAndWithoutATransition) {
-    Node& door = Build(R"({"components": {"Animator": {"controller": "Test/Door"}, "StateMachineBehaviour4DotX": {}}})");
+    Node& door =
+        Build(R"({"components": {"Animator": {"controller": "Test/Door"}, "StateMachineBehaviour4DotX": {}}})");
     StateMachineBehaviour4DotX& watcher = door.Get<StateMachineBehaviour4DotX>();
     std::vector<std::string> told;
     const auto note = [&](std::string what) {

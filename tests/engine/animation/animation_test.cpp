@@ -26,7 +26,8 @@ protected:
                  {"node": "Fist", "property": "rotation",
                   "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 2, "value": [0, 360, 0]}]}]}}]}]})");
         mRam = Build(R"({"components": {"Animator": {"controller": "Test/Ram"}},
-            "children": [{"name": "Fist", "position": [1, 0, 0]}, {"name": "Flash", "active": false}]})").Get<Animator>();
+            "children": [{"name": "Fist", "position": [1, 0, 0]}, {"name": "Flash", "active": false}]})")
+                   .Get<Animator>();
         mFist = mRam->GetNode().Find("Fist");
     }
     float FistAfter(float seconds) {

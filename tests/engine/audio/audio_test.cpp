@@ -15,10 +15,22 @@ namespace {
 
 constexpr int kMixRate = 44100;
 
+/// Has the mixer write a file of mono floats in place of driving a sound card. It reads its configuration only once in
+/// a process, so this must come before any device is opened.
+std::filesystem::path DivertMixer() {
+    static const TempFolder folder;
+    const auto wave = folder.Path() / "mix.wav", config = folder.Path() / "mixer.conf";
+    std::ofstream(config) << "drivers=wave\nchannels=mono\nsample-type=float32\nfrequency=" << kMixRate
+                          << "\n[wave]\nfile=" << wave.string() << "\n";
+    setenv("ALSOFT_CONF", config.c_str(), true);
+    return wave;
+}
+
 class Audio : public EngineTest {
 protected:
     void Choose(std::string_view clip) { mPlayer.SetClip(Resources::Load<AudioClip>(clip)); }
 
+    const std::filesystem::path mWave = DivertMixer();
     Node& mNode = Node::Create("Speaker");
     AudioListener& mListener = mNode.Add<AudioListener>();
     AudioPlayer& mPlayer = mNode.Add<AudioPlayer>();
@@ -64,32 +76,22 @@ TEST_F(Audio, NoClipReachesFullScaleAndTheMusicLoopsWithoutAClick) {
     }
 }
 
-/// Hears the real mixer, which writes a file of mono floats in place of driving a sound card.
+/// Hears the real mixer.
 class Mix : public Audio {
 protected:
-    // The mixer reads its configuration once in a process, so this comes before any test opens a device.
-    static inline const TempFolder sFolder;
-    static inline const std::filesystem::path sWave = [] {
-        const auto wave = sFolder.Path() / "mix.wav", config = sFolder.Path() / "mixer.conf";
-        std::ofstream(config) << fmt::format(
-            "drivers=wave\nchannels=mono\nsample-type=float32\nfrequency={}\n[wave]\nfile={}\n", kMixRate, wave.string());
-        setenv("ALSOFT_CONF", config.c_str(), true);
-        return wave;
-    }();
-
     /// Lets the mixer run that long while the simulation stands still.
-    static void Listen(AudioOutput& output, double seconds) {
+    void Listen(AudioOutput& output, double seconds) const {
         ASSERT_TRUE(output.IsOpen());
-        const double until = static_cast<double>(file_size(sWave)) + seconds * kMixRate * sizeof(float);
+        const double until = static_cast<double>(file_size(mWave)) + seconds * kMixRate * sizeof(float);
         do {
             output.Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        } while (static_cast<double>(file_size(sWave)) < until);
+        } while (static_cast<double>(file_size(mWave)) < until);
     }
 
     /// Of all that was mixed, or of its last seconds.
-    static double Energy(double lastSeconds = 1000) {
-        const std::string bytes = ReadFile(sWave).value();
+    double Energy(double lastSeconds = 1000) const {
+        const std::string bytes = ReadFile(mWave).value();
         const size_t start = bytes.find("data") + 8;
         std::vector<float> samples((bytes.size() - start) / sizeof(float));
         std::memcpy(samples.data(), bytes.data() + start, samples.size() * sizeof(float));
@@ -101,7 +103,7 @@ protected:
 TEST_F(Mix, FollowsVolumeMuteAndTheListener) {
     Choose("Sounds/button");
     mPlayer.Play();
-    const auto heard = [] {
+    const auto heard = [&] {
         {
             AudioOutput output;
             Listen(output, 0.3);

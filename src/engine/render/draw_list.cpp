@@ -25,7 +25,8 @@ Vec2 MeltCoordinates(Vec3 position, const Bounds& bounds) {
 
 }  // namespace
 
-void DrawList::Reset(const View& view) {
+void DrawList::Reset(const View& view, bool lighting) {
+    mLighting = lighting;
     mView = view;
     mDistance = 0;
     mCastsShadow = false;
@@ -59,7 +60,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& m
     const float melt = material.GetFloat(kMeltComplete);
     if (melt >= 1) return;
     const bool blended = material.blend != Blend::Opaque;
-    BeginItem({melt > 0 ? nullptr : material.texture, melt, true, blended, material.twoSided},
+    BeginItem({melt > 0 ? nullptr : material.texture, melt, mLighting, blended, material.twoSided},
               blended ? DrawOrder::kGlass : DrawOrder::kOpaque);
 
     // The cofactors carry normals through any scale; a mirror turns them, and the triangles, inside out.

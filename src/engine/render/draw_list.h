@@ -63,8 +63,8 @@ public:
         IndexRange indices;
     };
 
-    /// Starts afresh, keeping the memory.
-    void Reset(const View& view);
+    /// Starts afresh, keeping the memory. Without `lighting`, meshes show their plain colours.
+    void Reset(const View& view, bool lighting = true);
     const View& GetView() const { return mView; }
     void Add(const Drawable& drawable, const Bounds& worldBounds, bool castsShadow);
     /// Sorts and merges what was added.
@@ -98,6 +98,7 @@ private:
     IndexRange AppendSorted(IndexRange unsorted);
 
     View mView;
+    bool mLighting = true;
     float mDistance = 0;  ///< of the drawable being added
     bool mCastsShadow = false;
     std::vector<DrawVertex> mVertices;  ///< never shrinks, which spares clearing it every frame

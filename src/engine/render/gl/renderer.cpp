@@ -1,0 +1,104 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/gl/scene_pass.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+
+std::vector<Ref<Camera>> LiveCameras() {
+    std::vector<Ref<Camera>> cameras = Roster<Camera>::All();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsLive(); });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return cameras;
+}
+
+void ClearTo(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    Passes() {
+        glFrontFace(GL_CW);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    DrawStats Draw() {
+        mStats = {};
+        mTextures.Sweep();
+        std::vector<Ref<Camera>> cameras = LiveCameras();
+        for (const Ref<Camera>& camera : cameras)
+            if (camera->target)
+                DrawAside(*camera, camera->target->Size()).CopyToTexture(mTextures.Bind(camera->target));
+        std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+        DrawToScreen(cameras);
+        return mStats;
+    }
+
+    const FrameBuffer& DrawAside(const Camera& camera, Vec2i size) {
+        mAsideSamples.Bind(size);
+        ClearTo(kClear);
+        mScene.DrawCamera(camera, mAsideSamples, size);
+        mAsideSamples.ResolveInto(mAside);
+        return mAside;
+    }
+
+    const FrameBuffer& Picture() const { return mPicture; }
+
+private:
+    /// Only the world is multisampled: the canvas has smooth edges of its own.
+    void DrawToScreen(std::span<const Ref<Camera>> cameras) {
+        const Vec2i size = Screen::Size();
+        if (cameras.empty() || cameras.front()->clear == Clear::Depth) {
+            (cameras.empty() ? mPicture : mSamples).Bind(size);
+            ClearTo(kBlack);
+        }
+        for (const Ref<Camera>& camera : cameras) mScene.DrawCamera(*camera, mSamples, size);
+        if (!cameras.empty()) mSamples.ResolveInto(mPicture);
+    }
+
+    DrawStats mStats;
+    TextureCache mTextures;
+    ScenePass mScene{mTextures, mStats};
+    FrameBuffer mSamples{kSamples}, mPicture;
+    FrameBuffer mAsideSamples{kSamples}, mAside;  ///< for render textures and snapshots
+};
+
+Renderer::Renderer(const Window& /*window*/) {
+    Camera::sTakeSnapshot = [this](const Camera& camera, Vec2i size) { return Ready().DrawAside(camera, size).Read(); };
+}
+
+Renderer::~Renderer() {
+    Camera::sTakeSnapshot = nullptr;
+}
+
+Renderer::Passes& Renderer::Ready() {
+    if (!mPasses) mPasses = std::make_unique<Passes>();
+    return *mPasses;
+}
+
+DrawStats Renderer::Draw() {
+    return Ready().Draw();
+}
+
+void Renderer::Wait() const {
+    glFinish();
+}
+
+Texture Renderer::Read() {
+    return Ready().Picture().Read();
+}
+
+void Renderer::CopyToWindow() {
+    Ready().Picture().CopyToWindow();
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include "engine/render/overlay.h"
+#include "engine/render/sky_mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTextureUnit = 0, kShadowUnit = 1, kLevelShadowUnit = 2;
+/// The sky has the last part of the depth range to itself, so that it lies behind everything at any scale.
+constexpr float kSkyDepth = 0.97f;
+
+bool IsUnderOverlay(const Node& node) {
+    return std::ranges::any_of(Roster<Overlay>::All(),
+                               [&](const Ref<Overlay>& overlay) { return node.IsWithin(overlay->GetNode()); });
+}
+
+/// The box together with its shadow on the ground.
+Bounds WithShadow(Bounds bounds, const Bounds& alongSun) {
+    bounds.Add(Vec3(alongSun.min.x, 0, alongSun.min.z));
+    bounds.Add(Vec3(alongSun.max.x, 0, alongSun.max.z));
+    return bounds;
+}
+
+void ClearFor(const Camera& camera) {
+    const Color color = Premultiplied(camera.background);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+}  // namespace
+
+ScenePass::Geometry::Geometry()
+    : buffer(sizeof(DrawVertex), {{3, GL_FLOAT, offsetof(DrawVertex, position)},
+                                  {4, GL_BYTE, offsetof(DrawVertex, normal)},
+                                  {4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color)},
+                                  {2, GL_FLOAT, offsetof(DrawVertex, uv)}}) {}
+
+void ScenePass::Geometry::Finish() {
+    list.Finish();
+    buffer.Upload(list.Vertices(), list.Indices());
+}
+
+ScenePass::ScenePass(TextureCache& textures, DrawStats& stats) : mTextures(textures), mStats(stats) {
+    glSamplerParameteri(mLevelShadowSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(mLevelShadowSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glBindSampler(kLevelShadowUnit, mLevelShadowSampler);
+}
+
+void ScenePass::DrawCamera(const Camera& camera, FrameBuffer& target, Vec2i size) {
+    const RenderSettings& settings = RenderSettings::Get();
+    const View view = camera.GetView(size);
+    const Bounds casterBounds = Gather(camera, view, settings.skybox.sunDirection);
+    if (mScene.list.Batches().empty() && camera.clear == Clear::Depth) return target.Bind(size);
+
+    const IndexRange casters = mScene.list.ShadowCasters();
+    mShadows.Draw(mScene.buffer, casters, casterBounds, settings.skybox.sunDirection);
+    mStats.drawCalls += casters.count > 0 ? 1 : 0;
+    mStats.shadowTriangles += static_cast<int>(casters.count / 3);
+
+    target.Bind(size);
+    ClearFor(camera);
+    glDepthRangef(0, kSkyDepth);
+    DrawBatches(mScene, settings, false);
+    if (camera.clear == Clear::Sky && view.perspective) DrawSky(view, settings.skybox);
+    glDepthRangef(0, kSkyDepth);
+    DrawBatches(mScene, settings, true);
+    glDepthRangef(0, 1);
+}
+
+void ScenePass::DrawNode(const Node& node, const Mat4& viewProjection) {
+    constexpr float kEyeDistance = 1e5f;  // so far that it sees everything head on, and beyond the reach of shadows
+    mScene.list.Reset({.viewProjection = viewProjection, .position = -kForward * kEyeDistance});
+    for (const Ref<Drawable>& drawable : node.GetAll<Drawable>())
+        if (const Bounds bounds = drawable->WorldBounds(); drawable->IsLive() && !bounds.Empty())
+            mScene.list.Add(*drawable, bounds, false);
+    mScene.Finish();
+    DrawBatches(mScene, mPlain, false);
+    DrawBatches(mScene, mPlain, true);
+}
+
+Bounds ScenePass::Gather(const Camera& camera, const View& view, Vec3 sunDirection) {
+    const Mat4 alongSun = ShadowMap::AlongSun(sunDirection);
+    Bounds casterBounds;
+    mScene.list.Reset(view);
+    for (const Ref<Drawable>& drawable : Roster<Drawable>::All()) {
+        if (!drawable->IsLive() || (camera.cullingMask & MaskOf(drawable->GetNode().Layer())) == 0) continue;
+        const Bounds bounds = drawable->WorldBounds();
+        if (bounds.Empty()) continue;
+        const float distance = Distance(glm::clamp(view.position, bounds.min, bounds.max), view.position);
+        const bool casts = distance < ShadowMap::kReach && drawable->CastsShadow();
+        const Bounds shadow = casts ? bounds.Transformed(alongSun) : Bounds{};
+        if (!view.MaySee(casts ? WithShadow(bounds, shadow) : bounds) || IsUnderOverlay(drawable->GetNode())) continue;
+        if (casts) casterBounds.Add(shadow);
+        mScene.list.Add(*drawable, bounds, casts);
+    }
+    mScene.Finish();
+    return casterBounds;
+}
+
+void ScenePass::DrawSky(const View& view, const Skybox& skybox) {
+    mSky.list.Reset(SkyView(view), false);
+    AddSky(skybox, mSky.list);
+    mSky.Finish();
+    glDepthRangef(kSkyDepth, 1);
+    DrawBatches(mSky, mPlain, false);
+    DrawBatches(mSky, mPlain, true);
+}
+
+void ScenePass::DrawBatches(const Geometry& geometry, const RenderSettings& settings, bool blended) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(!blended);
+    GlSwitch(GL_BLEND, blended);
+    mShadows.Bind(kShadowUnit);
+    mTextures.Bind(settings.levelShadows ? settings.globals.GetTexture(kShadowMap) : nullptr, kLevelShadowUnit);
+
+    const Program* current = nullptr;
+    for (const auto& [shading, indices] : geometry.list.Batches()) {
+        if (shading.blended != blended) continue;
+        const Program& program = ProgramFor(shading);
+        if (std::exchange(current, &program) != &program) SetUniforms(program, geometry.list.GetView(), settings);
+        program.Set("uMelt", shading.melt);
+        mTextures.Bind(shading.texture, kTextureUnit);
+        GlSwitch(GL_CULL_FACE, !shading.twoSided);
+        geometry.buffer.DrawIndexed(indices.first, indices.count);
+        ++mStats.drawCalls;
+        mStats.triangles += static_cast<int>(indices.count / 3);
+    }
+}
+
+const Program& ScenePass::ProgramFor(const Shading& shading) {
+    std::string defines;
+    if (shading.lit) defines += "#define LIT\n";
+    if (shading.texture) defines += "#define TEXTURED\n";
+    if (shading.melt > 0) defines += "#define MELT\n";
+    return mPrograms.try_emplace(defines, "Shaders/Surface", defines).first->second;
+}
+
+void ScenePass::SetUniforms(const Program& program, const View& view, const RenderSettings& settings) const {
+    const Skybox& sky = settings.skybox;
+    const auto perUnit = [&](std::string_view length) {
+        const float units = settings.globals.GetFloat(length);
+        return units > 0 ? 1 / units : 0;
+    };
+    program.Use();
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uEye", view.position);
+    program.Set("uCurve", Vec3(view.curve, view.position.z + View::kStraightDistance));
+    program.Set("uFogRange",
+                Vec2(sky.fogStart, settings.fog && view.perspective ? 1 / (sky.fogEnd - sky.fogStart) : 0));
+    program.SetRgb("uFogColor", settings.fogColor);
+    program.Set("uToSun", -Normalized(sky.sunDirection));
+    program.SetRgb("uSunColor", sky.sunColor);
+    program.SetRgb("uSkyLight", sky.skyLight);
+    program.SetRgb("uGroundLight", sky.groundLight);
+    program.Set("uToShadow", mShadows.FromWorld());
+    program.Set("uShadowFade", Vec2(ShadowMap::kFadeStart, ShadowMap::kReach));
+    program.Set("uLevelShadow",
+                Vec3(perUnit(kShadowMapWidth), perUnit(kShadowMapHeight), settings.globals.GetFloat(kShadowMapOffset)));
+    program.Set("uTexture", kTextureUnit);
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uLevelShadowMap", kLevelShadowUnit);
+}
+
+}  // namespace engine

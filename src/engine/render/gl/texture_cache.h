@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// The GPU's copies of textures: premultiplied, filtered and repeating.
+class TextureCache {
+public:
+    TextureCache();
+
+    /// Binds it to a texture unit, after sending whatever changed. Null is plain white.
+    GLuint Bind(const TextureRef& texture, int unit = 0);
+    /// Frees the copies of textures that no longer exist.
+    void Sweep();
+
+private:
+    struct Copy {
+        GlTexture name;
+        uint64_t revision = 0;
+    };
+
+    static void Allocate(const Texture& texture);
+    static void SendChanges(const Texture& texture, uint64_t sinceRevision);
+
+    std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> mCopies;
+    TextureRef mWhite;
+};
+
+}  // namespace engine

@@ -1,11 +1,13 @@
 """Named figures that tune the whole game."""
 
+from . import themes
+
 ROWS = {
     # How many rows the catalogue reads.
     "WFRCount": 4,
     "WLRCount": 4,
     "WTCount": 6,
-    "ThemeCount": 5,
+    "ThemeCount": sum(key < "T1000" for key in themes.ROWS),  # the challenge's theme is not counted
     "CarCount": 8,
     # Diamonds.
     "AdsPrice": 50,  # what stands in for one rewarded advert

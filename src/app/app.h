@@ -7,6 +7,11 @@ namespace app {
 
 using namespace core;
 
+/// Stops at the ends of the range: counts come from the store, which may hold anything.
+inline int SaturatingAdd(int a, int b) {
+    return ToInt(static_cast<double>(a) + b);
+}
+
 /// Lets templates name this folder's components.
 void RegisterComponents();
 

@@ -9,11 +9,10 @@ using Seconds = duration<double>;
 
 constexpr std::string_view kWatchAdsKey = "WatchAdsTimeBegin";
 constexpr Seconds kSpinInterval = hours(18);
-constexpr Ticks kLastStamp = local_days(year(10'000) / 1 / 1) - WallClock::kYearOne;
 
 std::optional<Ticks> TimeSince(std::string_view key) {
     const std::optional<int64_t> stamp = TryParseInt64(PrefsStore::GetString(key));
-    if (!stamp || *stamp < 0 || Ticks(*stamp) >= kLastStamp) return std::nullopt;
+    if (!stamp || *stamp < 0 || Ticks(*stamp) >= WallClock::kStampLimit) return std::nullopt;
     return WallClock::Now() - WallClock::kYearOne - Ticks(*stamp);
 }
 

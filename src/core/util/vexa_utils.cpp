@@ -1,9 +1,11 @@
 #include "core/util/vexa_utils.h"
 
 #include "engine/platform/screen.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 
 namespace core {
 namespace {
@@ -32,6 +34,30 @@ Node& VexaUtils::AddChild(Node& child, Ref<Node> parent, const Transform& local)
 
 Node& VexaUtils::CreateGameObject(std::string name, Ref<Node> parent, const Transform& local) {
     return AddChild(Node::Create(std::move(name)), parent, local);
+}
+
+Ref<Canvas> VexaUtils::RootCanvas() {
+    const Ref<Node> node = Scenes::FindActive("Canvas");
+    return node ? node->Get<Canvas>() : nullptr;
+}
+
+Texture VexaUtils::Snapshoot(const Camera& camera, int w, int h) {
+    return camera.Snapshot({w, h});
+}
+
+SkinnedMeshRenderer& VexaUtils::Skin2Skeleton(Node& newSkinObject, const std::vector<Ref<Node>>& targetBones) {
+    const auto namesake = [&](Ref<Node> bone) -> Ref<Node> {
+        for (const Ref<Node>& target : targetBones)
+            if (bone && target->Name() == bone->Name()) return target;
+        return nullptr;
+    };
+    SkinnedMeshRenderer& skin = *newSkinObject.GetInChildren<SkinnedMeshRenderer>();
+    skin.GetNode().SetParent(newSkinObject.Parent());
+    // A bone without a namesake leaves a gap, or the vertices of every later bone would follow the wrong one.
+    for (Ref<Node>& bone : skin.bones) bone = namesake(bone);
+    if (const Ref<Node> root = namesake(skin.rootBone)) skin.rootBone = root;
+    newSkinObject.Destroy();
+    return skin;
 }
 
 std::optional<std::string> VexaUtils::ReadStreamingAssets(std::string_view path) {
@@ -65,7 +91,7 @@ LayerMask VexaUtils::NameToLayer(std::initializer_list<std::string_view> layerNa
 
 void VexaUtils::SetAllRenderersLayer(Node& go, std::string_view layerName) {
     const int layer = Layers::Named(layerName);
-    for (const auto& renderer : go.GetAllInChildren<MeshRenderer>()) renderer->GetNode().SetLayer(layer);
+    for (const auto& renderer : go.GetAllInChildren<Drawable>()) renderer->GetNode().SetLayer(layer);
 }
 
 }  // namespace core

@@ -8,6 +8,13 @@
 #include "core/util/geometry_2d.h"
 #include "engine/scene/layers.h"
 
+namespace engine {
+class Camera;
+class Canvas;
+class SkinnedMeshRenderer;
+class Texture;
+}  // namespace engine
+
 namespace core {
 
 /// Small jobs on the scene. A parent of none is the top of the scene; searches below none find nothing.
@@ -33,6 +40,13 @@ public:
     static Ref<T> FindComponent(Ref<Node> go, std::string_view name) {
         return go ? go->Find<T>(name) : nullptr;
     }
+
+    /// The canvas of the active node named "Canvas", or none.
+    static Ref<Canvas> RootCanvas();
+    /// What the camera sees now.
+    static Texture Snapshoot(const Camera& camera, int w, int h);
+    /// Hands the first skin in `newSkinObject` to the bones of the same names, moves it out, and destroys the rest.
+    static SkinnedMeshRenderer& Skin2Skeleton(Node& newSkinObject, const std::vector<Ref<Node>>& targetBones);
 
     /// A text file under "StreamingAssets/", with its extension. Nothing when it is missing or empty.
     static std::optional<std::string> ReadStreamingAssets(std::string_view path);

@@ -19,6 +19,12 @@ Json ParseJson(std::string_view text, std::string_view source) {
     }
 }
 
+const Json& MemberOf(const Json& json, std::string_view key) {
+    static const Json kNull;
+    const auto found = json.find(std::string(key));
+    return found != json.end() ? *found : kNull;
+}
+
 std::optional<int> AsInt(const Json& json) {
     if (!json.is_number_integer()) return std::nullopt;
     const bool fits =

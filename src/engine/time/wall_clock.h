@@ -22,6 +22,8 @@ public:
 
     /// Stored stamps count from midnight of 1 January of year 1.
     static constexpr DateTime kYearOne{std::chrono::local_days{std::chrono::year{1} / 1 / 1}};
+    /// No stamp reaches the year 10000.
+    static constexpr Ticks kStampLimit = std::chrono::local_days{std::chrono::year{10'000} / 1 / 1} - kYearOne;
 
 private:
     std::optional<DateTime> mSetStart;

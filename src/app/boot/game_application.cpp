@@ -1,0 +1,68 @@
+#include "app/boot/game_application.h"
+
+#include "app/services/ab_test_manager.h"
+#include "app/state/game_manager.h"
+#include "app/state/item_manager.h"
+#include "core/config/config_manager.h"
+#include "core/sound/sound_2d_key2audio_proxy.h"
+#include "core/text/string_template.h"
+#include "engine/engine.h"
+
+namespace app {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+/// The tables' own rule takes every Chinese for simplified; this one keeps traditional apart.
+std::string LanguageWord(const std::string& /*theirs*/) {
+    const std::string language = ToLower(Engine::Get().Settings().language);
+    return language == "chinesesimplified" ? "chinese" : language;
+}
+
+const std::string& Message(std::string_view key) {
+    const StringTemplate* text = MessageTemplate::Require(key).text;
+    if (text == nullptr) throw Error("the message \"{}\" has no text", key);
+    return text->text;
+}
+
+}  // namespace
+
+GameApplication& GameApplication::Instance() {
+    return *_instance ? **_instance : Node::Create("").Add<GameApplication>();
+}
+
+void GameApplication::OnCreate() {
+    _instance = this;
+    VexaApplicationImp::OnCreate();
+    UiHost::Install(this);
+    ConfigManager::onLanguageConvert = LanguageWord;
+    Engine::Get().SetTargetFrameRate(kFrameRate);
+    Sound2DKey2AudioProxy::Install();
+    ItemManager::Instance().Initialize();
+    ABTestManager::SetWithWeights({5, 1, 1, 1, 1});
+    Initialization();
+}
+
+void GameApplication::Initialization() {
+    Login();
+    RegisterLocalNotification();
+    onADWasClicked.Add(*this, [] { GameManager::getInstance().OnADWasClicked(); });
+    onGetRemoteParamsCompleted.Add(*this, [] { GameManager::getInstance().RefreshRemoteParams(); });
+    GameManager::getInstance().Track("quilbo_game_init");
+}
+
+void GameApplication::OnFocus(bool focused) {
+    ClearAllLocalNotifications();
+    if (!focused)
+        AddCommonLocalNotifications(Message("notify:nextday"), Message("notify:thirdday"), Message("notify:fourthday"));
+}
+
+void GameApplication::AdButtonShown(eAdsTag tag) {
+    GameManager::getInstance().TrackAd(GameManager::eTrackAdBehavior::quilbo_game_button_show, tag);
+}
+
+void GameApplication::OpenLink(const std::string& url) {
+    Log::Info("OpenLink {}", url);
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/app.h"
+#include "engine/store/prefs_store.h"
+
+namespace app {
+
+/// Stores a value that must survive even a crash in the next second.
+inline void SaveNow(std::string_view key, int value) {
+    PrefsStore::SetInt(key, value);
+    PrefsStore::Save();
+}
+
+}  // namespace app

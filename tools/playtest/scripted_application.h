@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/boot/game_application.h"
+
+namespace playtest {
+
+using namespace app;
+
+struct AnalyticsEvent {
+    std::string name;
+    EventParams params;
+};
+
+/// The real application object, with adverts that do as they are told, and a record of the analytics events.
+class ScriptedApplication : public GameApplication {
+public:
+    enum class Ads {
+        Rewarded,
+        Interrupted,  ///< the player leaves a rewarded advert early
+        None,         ///< none is ever available
+        Draw,         ///< the desktop's own even chance
+    };
+
+    /// Shared by the whole run, so that it can be set and read before the application exists.
+    struct Script {
+        Ads ads = Ads::Rewarded;
+        float adSeconds = 0;  ///< real time until an advert's result; with 0 it comes inside the call
+        std::vector<AnalyticsEvent> events;
+    };
+    static Script& GetScript() { return Service<Script>(); }
+
+    void ShowInterstitialAd(Callback<> completed = {}) override {
+        Watch([=, this] { GameApplication::ShowInterstitialAd(completed); });
+    }
+    void ShowIncentivizedAd(Callback<bool> completed, float /*maxWaitingtimeForRewards*/ = 0) override {
+        Watch([completed, earned = GetScript().ads != Ads::Interrupted] { completed(earned); });
+    }
+    void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) override {
+        GetScript().events.push_back({std::string(eventName), parameters});
+    }
+
+private:
+    bool HasAdvert() override {
+        return GetScript().ads == Ads::Draw ? GameApplication::HasAdvert() : GetScript().ads != Ads::None;
+    }
+    void Watch(std::function<void()> closed) {
+        if (GetScript().adSeconds > 0) return AfterReal(GetScript().adSeconds, std::move(closed));
+        closed();
+    }
+};
+
+}  // namespace playtest

@@ -5,4 +5,4 @@ TEST_F(AppTest, Starts) {
     AddBattleScene();
     EXPECT_EQ(Game().CurrentLevel, 1);
 }
-}
+}  // namespace app

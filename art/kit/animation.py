@@ -23,8 +23,9 @@ def _track(node, property_name, keys):
 
 def _spread(keys):
     """Repeats each key's lone number on all three axes."""
-    return [(time, [float(value)] * 3 if isinstance(value, (int, float)) else value, *ease)
-            for time, value, *ease in keys]
+    return [
+        (time, [float(value)] * 3 if isinstance(value, (int, float)) else value, *ease) for time, value, *ease in keys
+    ]
 
 
 def _padded(keys):
@@ -38,8 +39,11 @@ def move(node, *keys):
 
 def turn(node, *keys):
     """Euler degrees about the node's own axes, which may go beyond 360. A lone number turns about z."""
-    return _track(node, "rotation", [(time, (0, 0, value) if isinstance(value, (int, float)) else value, *ease)
-                                     for time, value, *ease in keys])
+    return _track(
+        node,
+        "rotation",
+        [(time, (0, 0, value) if isinstance(value, (int, float)) else value, *ease) for time, value, *ease in keys],
+    )
 
 
 def spin(node, degrees, seconds):
@@ -78,8 +82,12 @@ def go(source, target, on=None, blend=0.1, after=None):
 
 def layer(name, states, transitions=(), weight=0):
     """States map names to clips; the first is where it starts. The layer covers those below by its weight."""
-    return {"name": name, "weight": weight, "states": [{"name": key, "clip": value} for key, value in states.items()],
-            "transitions": list(transitions)}
+    return {
+        "name": name,
+        "weight": weight,
+        "states": [{"name": key, "clip": value} for key, value in states.items()],
+        "transitions": list(transitions),
+    }
 
 
 def write_animator(resource_path, states, transitions=(), layers=()):

@@ -5,14 +5,32 @@ Pitched ones take a frequency and a length in seconds.
 
 import numpy as np
 
-from kit.synth import (bandpass, decay, drive, drop, fade, glide, highpass, lowpass, mix, noise, pitch, pulse, saw,
-                       sine, times)
+from kit.synth import (
+    bandpass,
+    decay,
+    drive,
+    drop,
+    fade,
+    glide,
+    highpass,
+    lowpass,
+    mix,
+    noise,
+    pitch,
+    pulse,
+    saw,
+    sine,
+    times,
+)
 
 
 def _partials(frequency, seconds, partials):
     """Sums (frequency ratio, level, decay as a share of the length) rows, leaving out what nobody would hear."""
-    return sum(level * decay(sine(frequency * ratio, seconds), seconds * share)
-               for ratio, level, share in partials if frequency * ratio < 16000)
+    return sum(
+        level * decay(sine(frequency * ratio, seconds), seconds * share)
+        for ratio, level, share in partials
+        if frequency * ratio < 16000
+    )
 
 
 def _vibrato(frequency, seconds, depth=0.008):
@@ -123,8 +141,12 @@ def scatter(grain, count, seconds, low, high, seed=0):
     """Grains at random pitches between low and high that thin out and fade: debris, bubbles, coins, sparkles."""
     random = np.random.RandomState(seed)
     shares = np.linspace(0, 1, count) ** 1.4 + random.uniform(0, 0.7 / count, count)
-    return mix(*((grain(random.uniform(low, high)), np.exp(-1.8 * share) * random.uniform(0.6, 1), share * seconds)
-                 for share in shares))
+    return mix(
+        *(
+            (grain(random.uniform(low, high)), np.exp(-1.8 * share) * random.uniform(0.6, 1), share * seconds)
+            for share in shares
+        )
+    )
 
 
 def debris(seconds, count, seed=0):
@@ -139,8 +161,14 @@ def blast(seconds, seed=0):
     """An explosion: the crack, the blow and a roar that darkens."""
     roar = lowpass(noise(seconds, seed), drop(seconds, 4500, 330, seconds / 7))
     roar *= 1 + 6 * lowpass(noise(seconds, seed + 1), 45)
-    return drive(mix((snap(2200, 0.06, seed), 0.7), (thump(170, 48, seconds / 2), 0.55),
-                     (decay(drive(roar, 4), seconds / 3.5), 1)), 1.8)
+    return drive(
+        mix(
+            (snap(2200, 0.06, seed), 0.7),
+            (thump(170, 48, seconds / 2), 0.55),
+            (decay(drive(roar, 4), seconds / 3.5), 1),
+        ),
+        1.8,
+    )
 
 
 def engine(firing, seconds):

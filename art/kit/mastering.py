@@ -36,7 +36,15 @@ def limited(signal):
 
 def write_ogg(resource_path, signal):
     channels = np.atleast_2d(signal)
-    command = ["oggenc", "--quiet", "--raw", f"--raw-chan={len(channels)}", f"--raw-rate={RATE}",
-               f"--quality={VORBIS_QUALITY}", "--serial=1",  # the default serial number is random
-               f"--output={asset_file(resource_path, 'ogg')}", "-"]
+    command = [
+        "oggenc",
+        "--quiet",
+        "--raw",
+        f"--raw-chan={len(channels)}",
+        f"--raw-rate={RATE}",
+        f"--quality={VORBIS_QUALITY}",
+        "--serial=1",  # the default serial number is random
+        f"--output={asset_file(resource_path, 'ogg')}",
+        "-",
+    ]
     subprocess.run(command, input=np.round(channels.T * 32767).astype("<i2").tobytes(), check=True)

@@ -27,15 +27,24 @@ def boost():
 
 @sound(0.7, "9015")
 def car_crash():
-    body = mix((thump(210, 75, 0.22), 0.7), (clang(260, 0.4, 1), 1), (dent(700, 0.3), 0.6),
-               (_crunch(12, 0.14, 700, 3000), 0.9))
+    body = mix(
+        (thump(210, 75, 0.22), 0.7), (clang(260, 0.4, 1), 1), (dent(700, 0.3), 0.6), (_crunch(12, 0.14, 700, 3000), 0.9)
+    )
     return room(mix((drive(body, 2.5), 1), (debris(0.35, 7), 0.22, 0.06)), 0.4, 0.15)
 
 
 @sound(1.0, "9020")
 def car_explosion():
-    return room(mix((blast(1.4), 1), (thump(130, 45, 0.7), 0.4), (clang(150, 0.6, 2), 0.45),
-                    (blast(0.7, 3), 0.45, 0.13), (debris(1.0, 16, 1), 0.22, 0.2)), 1.0)
+    return room(
+        mix(
+            (blast(1.4), 1),
+            (thump(130, 45, 0.7), 0.4),
+            (clang(150, 0.6, 2), 0.45),
+            (blast(0.7, 3), 0.45, 0.13),
+            (debris(1.0, 16, 1), 0.22, 0.2),
+        ),
+        1.0,
+    )
 
 
 @sound(0.45, "9018")
@@ -56,8 +65,14 @@ def slow_mud():
 
 @sound(0.5)
 def slow_water():
-    return room(mix((thump(260, 110, 0.12), 0.4), (whoosh(0.7, 1300, 3600, 2200, q=0.7), 1),
-                    (_bubbles(24, 0.7, 450, 1500), 0.45, 0.05)), 0.4)
+    return room(
+        mix(
+            (thump(260, 110, 0.12), 0.4),
+            (whoosh(0.7, 1300, 3600, 2200, q=0.7), 1),
+            (_bubbles(24, 0.7, 450, 1500), 0.45, 0.05),
+        ),
+        0.4,
+    )
 
 
 @sound(0.45)

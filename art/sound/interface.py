@@ -44,8 +44,15 @@ def counter_tick():
 def car_drop():
     landing = 0.3  # seconds that the show car falls
     spring = decay(sine(480 * (1 + 0.18 * sine(17, 0.35)), 0.35), 0.1)
-    return room(mix((whoosh(landing, 2200, 600), 0.3), (thump(190, 70, 0.3), 0.6, landing),
-                    (dent(520, 0.2), 0.7, landing), (spring, 0.3, landing + 0.04), (debris(0.2, 4), 0.2, landing)))
+    return room(
+        mix(
+            (whoosh(landing, 2200, 600), 0.3),
+            (thump(190, 70, 0.3), 0.6, landing),
+            (dent(520, 0.2), 0.7, landing),
+            (spring, 0.3, landing + 0.04),
+            (debris(0.2, 4), 0.2, landing),
+        )
+    )
 
 
 @sound(0.35, "1011")
@@ -56,11 +63,25 @@ def weapon_select():
 @sound(0.55, "1011_b")
 def weapon_fit():
     wrench = shape(bandpass(saw(glide(0.2, 160, 420), 0.2), 1700, 1.5), 0.5, 1, 0.8)
-    return room(mix((wrench, 0.4), (_ratchet(6, 0.033), 0.5), (clang(420, 0.3, 3), 0.9, 0.22),
-                    (thump(240, 110, 0.12), 0.8, 0.22)), 0.4, 0.15)
+    return room(
+        mix(
+            (wrench, 0.4),
+            (_ratchet(6, 0.033), 0.5),
+            (clang(420, 0.3, 3), 0.9, 0.22),
+            (thump(240, 110, 0.12), 0.8, 0.22),
+        ),
+        0.4,
+        0.15,
+    )
 
 
 @sound(0.65, "1012")
 def weapon_upgrade():
-    return room(mix((clang(520, 0.2, 4), 0.6), (run(pluck, "C5 E5 G5 C6 E6", 0.055, 0.25), 0.9, 0.04),
-                    (bell(pitch("G6"), 0.6), 0.7, 0.31), (sparkle(0.4, 7), 0.2, 0.3)))
+    return room(
+        mix(
+            (clang(520, 0.2, 4), 0.6),
+            (run(pluck, "C5 E5 G5 C6 E6", 0.055, 0.25), 0.9, 0.04),
+            (bell(pitch("G6"), 0.6), 0.7, 0.31),
+            (sparkle(0.4, 7), 0.2, 0.3),
+        )
+    )

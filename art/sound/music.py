@@ -1,7 +1,21 @@
 """The two music loops."""
 
-from kit.instruments import (bass, bell, brass, clap, cymbal, guitar, keys, kick, lead, marimba, pluck, snare, tom,
-                             whistle)
+from kit.instruments import (
+    bass,
+    bell,
+    brass,
+    clap,
+    cymbal,
+    guitar,
+    keys,
+    kick,
+    lead,
+    marimba,
+    pluck,
+    snare,
+    tom,
+    whistle,
+)
 from sound.catalogue import sound
 from sound.song import Song
 

@@ -2,8 +2,25 @@
 
 from functools import partial
 
-from kit.instruments import (bell, brass, clang, clap, cymbal, guitar, kick, lead, marimba, pluck, run, scatter, snap,
-                             snare, sparkle, thump, whoosh)
+from kit.instruments import (
+    bell,
+    brass,
+    clang,
+    clap,
+    cymbal,
+    guitar,
+    kick,
+    lead,
+    marimba,
+    pluck,
+    run,
+    scatter,
+    snap,
+    snare,
+    sparkle,
+    thump,
+    whoosh,
+)
 from kit.synth import fade, glide, mix, pitch, room, shape, sine
 from sound.catalogue import sound
 
@@ -16,9 +33,17 @@ def _combo(step):
     notes = COMBO_NOTES[step : 2 * step + 2]
     end = 0.055 * (len(notes) - 1)
     top = pitch(notes[-1])
-    return room(mix((run(lead, " ".join(notes), 0.055, 0.08), 0.6), (brass(top, 0.4 + 0.06 * step), 0.8, end),
-                    (guitar(top / 4, 0.45), 0.45, end), (kick(), 0.6, end), (snare(), 0.4, end),
-                    (cymbal(0.5 + 0.15 * step), 0.1 + 0.04 * step, end)), 0.8)
+    return room(
+        mix(
+            (run(lead, " ".join(notes), 0.055, 0.08), 0.6),
+            (brass(top, 0.4 + 0.06 * step), 0.8, end),
+            (guitar(top / 4, 0.45), 0.45, end),
+            (kick(), 0.6, end),
+            (snare(), 0.4, end),
+            (cymbal(0.5 + 0.15 * step), 0.1 + 0.04 * step, end),
+        ),
+        0.8,
+    )
 
 
 # The short delay lets the wreck's explosion speak first.
@@ -28,12 +53,27 @@ for _step in range(COMBO_BANNERS):
 
 @sound(0.85, "1004")
 def victory_fanfare():
-    chords = [("G4 B4 D5", 0, 0.11), ("G4 B4 D5", 0.13, 0.11), ("G4 B4 D5", 0.26, 0.11), ("G4 C5 E5", 0.39, 0.3),
-              ("A4 D5 F#5", 0.78, 0.3), ("G3 D4 B4 D5 G5", 1.17, 1.2)]
+    chords = [
+        ("G4 B4 D5", 0, 0.11),
+        ("G4 B4 D5", 0.13, 0.11),
+        ("G4 B4 D5", 0.26, 0.11),
+        ("G4 C5 E5", 0.39, 0.3),
+        ("A4 D5 F#5", 0.78, 0.3),
+        ("G3 D4 B4 D5 G5", 1.17, 1.2),
+    ]
     horns = [(run(brass, notes, 0, seconds), 1, start) for notes, start, seconds in chords]
     drums = [(snare(), 0.4, start) for _, start, _ in chords]
-    return room(mix(*horns, *drums, (kick(), 0.7, 1.17), (cymbal(1.5), 0.3, 1.17),
-                    (run(bell, "G5 B5 D6 G6", 0.07, 0.8), 0.35, 1.17)), 1.1, 0.25)
+    return room(
+        mix(
+            *horns,
+            *drums,
+            (kick(), 0.7, 1.17),
+            (cymbal(1.5), 0.3, 1.17),
+            (run(bell, "G5 B5 D6 G6", 0.07, 0.8), 0.35, 1.17),
+        ),
+        1.1,
+        0.25,
+    )
 
 
 @sound(0.45, "1005")
@@ -45,9 +85,17 @@ def victory_confetti():
 
 @sound(0.7, "1006")
 def unlock():
-    return room(mix((clang(900, 0.08, 2), 0.6), (clap(), 0.4, 0.07),
-                    (run(marimba, "G4 C5 E5 G5", 0.07, 0.1), 0.8, 0.07), (run(brass, "E4 G4 C5", 0, 0.6), 0.7, 0.35),
-                    (run(bell, "C6 G6", 0, 0.9), 0.6, 0.35), (sparkle(0.6, 10), 0.2, 0.35)), 0.9)
+    return room(
+        mix(
+            (clang(900, 0.08, 2), 0.6),
+            (clap(), 0.4, 0.07),
+            (run(marimba, "G4 C5 E5 G5", 0.07, 0.1), 0.8, 0.07),
+            (run(brass, "E4 G4 C5", 0, 0.6), 0.7, 0.35),
+            (run(bell, "C6 G6", 0, 0.9), 0.6, 0.35),
+            (sparkle(0.6, 10), 0.2, 0.35),
+        ),
+        0.9,
+    )
 
 
 @sound(0.6, "1007")
@@ -67,16 +115,26 @@ def gauge_rise():
 def gift_burst():
     burst = 0.7  # seconds that the box rattles first
     roll = [(snare(), 0.12 + 0.03 * beat, beat * burst / 14) for beat in range(14)]
-    return room(mix(*roll, (whoosh(burst, 400, 1200, 4000), 0.2), (thump(400, 90, 0.25), 1, burst),
-                    (cymbal(1.1), 0.35, burst), (run(brass, "C4 G4 C5 E5", 0, 0.6), 0.9, burst),
-                    (run(bell, "C6 E6 G6 C7", 0.05, 0.7), 0.6, burst), (sparkle(0.7, 12), 0.2, burst)), 0.9)
+    return room(
+        mix(
+            *roll,
+            (whoosh(burst, 400, 1200, 4000), 0.2),
+            (thump(400, 90, 0.25), 1, burst),
+            (cymbal(1.1), 0.35, burst),
+            (run(brass, "C4 G4 C5 E5", 0, 0.6), 0.9, burst),
+            (run(bell, "C6 E6 G6 C7", 0.05, 0.7), 0.6, burst),
+            (sparkle(0.7, 12), 0.2, burst),
+        ),
+        0.9,
+    )
 
 
 @sound(0.55, "9037")
 def skill_ready():
     charge = shape(sine(glide(0.18, 300, 1300), 0.18), 0.2, 1, 0.6)
-    return room(mix((charge, 0.4), (run(pluck, "E5 B5", 0.06, 0.2), 0.7, 0.06),
-                    (run(bell, "E6 B6", 0.06, 0.6), 1, 0.18)))
+    return room(
+        mix((charge, 0.4), (run(pluck, "E5 B5", 0.06, 0.2), 0.7, 0.06), (run(bell, "E6 B6", 0.06, 0.6), 1, 0.18))
+    )
 
 
 @sound(0.35, "9038")

@@ -22,8 +22,11 @@ def _notes(bar):
     """The (symbol, start, length) of each note of a bar, in bars."""
     steps = bar.split()
     starts = [index for index, step in enumerate(steps) if step != HOLD]
-    return [(steps[start], start / len(steps), (end - start) / len(steps))
-            for start, end in zip(starts, starts[1:] + [len(steps)]) if steps[start] != REST]
+    return [
+        (steps[start], start / len(steps), (end - start) / len(steps))
+        for start, end in zip(starts, starts[1:] + [len(steps)])
+        if steps[start] != REST
+    ]
 
 
 def _chord_tone(chord, degree, octave):

@@ -3,8 +3,24 @@
 import numpy as np
 
 from kit.instruments import blast, clang, debris, dent, engine, scatter, snap, thump, whoosh
-from kit.synth import (bandpass, decay, drive, drop, fade, glide, highpass, lowpass, mix, noise, pulse, room, samples,
-                       saw, shape, sine)
+from kit.synth import (
+    bandpass,
+    decay,
+    drive,
+    drop,
+    fade,
+    glide,
+    highpass,
+    lowpass,
+    mix,
+    noise,
+    pulse,
+    room,
+    samples,
+    saw,
+    shape,
+    sine,
+)
 from sound.catalogue import sound
 
 
@@ -31,6 +47,22 @@ def drill_hit():
 
 
 @sound(0.5)
+def guns_hit():
+    """A burst, which the game restarts for as long as the guns fire."""
+
+    def shot(index):
+        return mix((drive(snap(1700, 0.09, index), 3), 1), (thump(340, 130, 0.07), 0.6), (dent(650, 0.07), 0.5))
+
+    return mix(*((shot(index), 1 - 0.2 * (index % 2), index * 0.085) for index in range(4)))
+
+
+@sound(0.45)
+def blaster_hit():
+    zap = decay(lowpass(pulse(drop(0.16, 2600, 330, 0.035), 0.16, 0.3), 5000), 0.06)
+    return mix((zap, 1), (snap(3000, 0.04), 0.4), (dent(800, 0.1), 0.35, 0.03))
+
+
+@sound(0.5)
 def chop_hit():
     blow = mix((snap(2800, 0.06), 0.9), (clang(560, 0.2, 5), 1), (thump(260, 120, 0.08), 0.6))
     return mix((blow, 1), (blow, 0.7, 0.11), (debris(0.15, 3), 0.2, 0.1))
@@ -41,11 +73,6 @@ def ram_hit():
     punch = drive(mix((thump(260, 62, 0.3), 0.7), (dent(600, 0.28), 1), (clang(310, 0.35, 6), 0.8)), 3)
     piston = decay(bandpass(noise(0.25), 5000), 0.08, attack=0.02)
     return room(mix((punch, 1), (piston, 0.2, 0.12), (debris(0.3, 5, 2), 0.18, 0.05)), 0.45)
-
-
-@sound(0.6)
-def spike_hit():
-    return room(mix((snap(4200, 0.09), 0.8), (clang(880, 0.35, 7), 1), (thump(300, 130, 0.1), 0.7)), 0.3)
 
 
 @sound(0.6)
@@ -96,8 +123,16 @@ def bomb_drop():
 
 @sound(0.9)
 def hammer_hit():
-    return room(mix((thump(180, 42, 0.6), 0.9), (drive(clang(165, 0.9, 13), 2), 0.9), (blast(0.6, 8), 0.8),
-                    (debris(0.5, 8, 5), 0.15, 0.1)), 0.9, 0.25)
+    return room(
+        mix(
+            (thump(180, 42, 0.6), 0.9),
+            (drive(clang(165, 0.9, 13), 2), 0.9),
+            (blast(0.6, 8), 0.8),
+            (debris(0.5, 8, 5), 0.15, 0.1),
+        ),
+        0.9,
+        0.25,
+    )
 
 
 @sound(0.55)
@@ -116,8 +151,12 @@ def egg_hit():
 
 @sound(0.55)
 def flame_open():
-    return mix((clang(1500, 0.04), 0.4), (clang(1600, 0.04), 0.4, 0.07), (thump(140, 65, 0.35), 0.7, 0.14),
-               (drive(whoosh(0.7, 250, 1400, 500, q=0.8), 2), 1, 0.12))
+    return mix(
+        (clang(1500, 0.04), 0.4),
+        (clang(1600, 0.04), 0.4, 0.07),
+        (thump(140, 65, 0.35), 0.7, 0.14),
+        (drive(whoosh(0.7, 250, 1400, 500, q=0.8), 2), 1, 0.12),
+    )
 
 
 @sound(0.45, loop=True)

@@ -1,4 +1,4 @@
-"""The toast, the message box and the waiting screen."""
+"""The toast, the message box, the waiting screen and the skill's sight."""
 
 from kit import ui
 from kit.palette import INK
@@ -37,9 +37,16 @@ def _waiting():
     return ui.canvas(ui.dimmer(opacity=0.6), wheel, name="WaittingDialog", order=200, CanvasGroup={})
 
 
+def _aim():
+    """Marks the car that the skill would hit."""
+    sight = ui.image("Sight", "icon_target", size=120, TweenAnimation=[ui.spin(3), ui.pulse(1.15, 0.3)])
+    return ui.node("aim", sight, size=(120, 120))
+
+
 def views():
     return {
         "UI/Prefabs/tips": _tips(),
         "UI/Prefabs/MessageBox": _message_box(),
+        "Effect/UIeffect/aim": _aim(),
         "Prefabs/WaittingDialog": _waiting(),
     }

@@ -53,14 +53,9 @@ void CustomButton::Untouch() {
 
 void CustomButton::ShowFeedback(bool pressed) const {
     switch (touchAction) {
-        case TouchAction::none:
-            break;
-        case TouchAction::Fade:
-            ShowFade(pressed);
-            break;
-        case TouchAction::Scale:
-            ShowGrowth(pressed);
-            break;
+        case TouchAction::none: break;
+        case TouchAction::Fade: ShowFade(pressed); break;
+        case TouchAction::Scale: ShowGrowth(pressed); break;
         case TouchAction::UpMove:
             tween::Kill(GetNode());
             tween::LocalMove(GetNode(), mSavedLocalPosition + (pressed ? kLift : kZero), kFeedbackSeconds)

@@ -12,7 +12,7 @@ void LocalizeLabels(const Node& root) {
 }
 
 Tween PopIn(Node& node, float delay, float scale) {
-    constexpr float kSeconds = 0.5f;
+    constexpr float kSeconds = 0.3f;
     node.SetLocalScale(0);
     return tween::Scale(node, scale, kSeconds).Ease(Ease::OutBack).Delay(delay).RealTime();
 }

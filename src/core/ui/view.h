@@ -10,7 +10,7 @@ namespace core {
 /// Gives every label from `root` down whose node is named after a text key ("@...") the text of that key.
 void LocalizeLabels(const Node& root);
 
-/// Scales a node from nothing to `scale`, with a little overshoot: half a second of real time, after `delay`.
+/// Scales a node from nothing to `scale`, with a little overshoot: 0.3 s of real time, after `delay`.
 Tween PopIn(Node& node, float delay = 0, float scale = 1);
 
 /// The code behind a view template. It reaches the template's nodes through `Child` members.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/base/service.h"
@@ -12,6 +13,8 @@ class Screen {
 public:
     static Vec2i Size() { return Service<Screen>().mSize; }
     static void SetSize(Vec2i size) { Service<Screen>().mSize = glm::max(size, 1); }
+    /// Reads "540x960"; anything else raises an error.
+    static Vec2i ParseSize(std::string_view text);
     /// Width over height.
     static float Aspect() { return static_cast<float>(Size().x) / static_cast<float>(Size().y); }
 

@@ -17,7 +17,9 @@ TILE, PLASTER, NEON = "#5f6fa8", "#3f62b8", "#5cf0ff"
 
 
 def turntable():
-    rim = lathe([(3.5, FLOOR_LEVEL), (3.5, -0.1), (3.38, 0), (3.05, 0, STEEL), (1.9, 0, tint(STEEL, 0.3)), (0, 0)], YELLOW, 32)
+    rim = lathe(
+        [(3.5, FLOOR_LEVEL), (3.5, -0.1), (3.38, 0), (3.05, 0, STEEL), (1.9, 0, tint(STEEL, 0.3)), (0, 0)], YELLOW, 32
+    )
     marks = patch(-0.16, 0.16, 3.07, 3.36, INK, 0.01).around(16) + patch(-0.03, 0.03, 1.9, 3.05, SLATE, 0.01).around(8)
     return rim.bottomless() + marks
 
@@ -33,9 +35,16 @@ def floor():
 
 
 def walls():
-    wall = panel(2 * HALF_WIDTH, HEIGHT, PLASTER).at(y=HEIGHT / 2).striped(NAVY, "y", 0, 1.6).striped(ORANGE, "y", 1.6, 1.9)
+    wall = (
+        panel(2 * HALF_WIDTH, HEIGHT, PLASTER)
+        .at(y=HEIGHT / 2)
+        .striped(NAVY, "y", 0, 1.6)
+        .striped(ORANGE, "y", 1.6, 1.9)
+    )
     shutter = banded(panel(4.6, 4.2, tint(SLATE, 0.35)), tint(SLATE, 0.2), "y", -2.1, 2.1, 12).at(0, 2.1, -0.05)
-    shutter += hazard_board(4.6, 0.35).at(0, 0.18, -0.08) + panel(0.8, 0.3, SKY, 0.08).glowing().at(-1.2, 3, -0.08).repeated(3, x=1.2)
+    shutter += hazard_board(4.6, 0.35).at(0, 0.18, -0.08) + panel(0.8, 0.3, SKY, 0.08).glowing().at(
+        -1.2, 3, -0.08
+    ).repeated(3, x=1.2)
     frame = block(0.35, 4.3, 0.5, YELLOW, bevel=0.06).at(2.45).mirrored() + box((5.5, 0.5, 0.7), YELLOW, 0.1).at(y=4.4)
     pipe = tube([(-HALF_WIDTH, 8, -0.3), (6.2, 8, -0.3), (6.7, 7.5, -0.3), (6.7, 0, -0.3)], 0.18, RED, 6)
     columns = block(0.7, HEIGHT, 0.5, shade(PLASTER, 0.25)).at(7.6).mirrored()
@@ -67,14 +76,23 @@ def shelves():
     frame += box((2.6, 0.12, 1.15), GUNMETAL).at(y=0.3).repeated(4, y=1.2)
     cans = Solid.of(barrel(color).scaled(0.42).at(0.75 * i - 0.75, 2.76) for i, color in enumerate((RED, YELLOW, TEAL)))
     cog = sign(star(0.48, 0.34, 8), 0.2, YELLOW) + cylinder(0.14, 0.24, INK, 6, "z")
-    stock = crate().scaled(0.6).at(-0.55, 0.36).repeated(2, x=1.1) + cog.at(-0.55, 2.04) + tyre(WHITE).scaled(0.6).turned(x=-90).at(0.55, 2.08)
+    stock = (
+        crate().scaled(0.6).at(-0.55, 0.36).repeated(2, x=1.1)
+        + cog.at(-0.55, 2.04)
+        + tyre(WHITE).scaled(0.6).turned(x=-90).at(0.55, 2.08)
+    )
     return (frame + cans + stock + traffic_cone().scaled(0.6).at(0.5, 3.96)).at(4.1, 0, WALL - 0.9)
 
 
 def clutter():
     tyres = Solid.of(tyre(color).scaled(0.85).at(0.06 * (i % 2), 0.42 * i) for i, color in enumerate((RED, RED, WHITE)))
     drums = barrel(BLUE).scaled(0.85).at(4.2, 0, 3.6) + barrel(ORANGE).scaled(0.85).at(5.4, 0, 4.4)
-    return tyres.at(-4.1, 0, 3.4) + drums + crate().turned(y=20).at(-6.4, 0, 5.4) + traffic_cone().scaled(0.7).at(2.7, 0, 4.8)
+    return (
+        tyres.at(-4.1, 0, 3.4)
+        + drums
+        + crate().turned(y=20).at(-6.4, 0, 5.4)
+        + traffic_cone().scaled(0.7).at(2.7, 0, 4.8)
+    )
 
 
 def lamps():
@@ -84,8 +102,12 @@ def lamps():
 
 def build():
     parts = {
-        "Floor": floor(), "Walls": walls() + badge(), "Workbench": workbench(), "Shelves": shelves(),
-        "Clutter": clutter(), "Lamps": lamps(),
+        "Floor": floor(),
+        "Walls": walls() + badge(),
+        "Workbench": workbench(),
+        "Shelves": shelves(),
+        "Clutter": clutter(),
+        "Lamps": lamps(),
     }
     room = [Node(name, solid.at(y=FLOOR_LEVEL).turned(y=-90)) for name, solid in parts.items()]
     export("Models/Showroom", Node("Showroom", *room, Node("Turntable", turntable())), None, 8000)

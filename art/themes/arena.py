@@ -2,7 +2,24 @@
 
 import math
 
-from kit.palette import BLUE, GREEN, GUNMETAL, INK, NAVY, ORANGE, PINK, PURPLE, RED, SKY, STEEL, TEAL, WHITE, YELLOW, shade, tint
+from kit.palette import (
+    BLUE,
+    GREEN,
+    GUNMETAL,
+    INK,
+    NAVY,
+    ORANGE,
+    PINK,
+    PURPLE,
+    RED,
+    SKY,
+    STEEL,
+    TEAL,
+    WHITE,
+    YELLOW,
+    shade,
+    tint,
+)
 from kit.shapes import box, circle, cylinder, decal, lathe, sign, sphere, star, tube
 from kit.solid import Solid
 from models.elements.parts import chequer
@@ -34,7 +51,9 @@ def grandstand(site, side, color, x=11, tiers=6, near=0, far_end=40):
     back, top = steps[-1]
     outline = steps + [(back, top + 2.6), (back + 0.6, top + 2.6), (back + 0.6, 0)]
     solid = sign(outline, far_end - near, CONCRETE).flat().at(z=(near + far_end) / 2)
-    solid = solid.painted(color, lambda face: face.normal.x < -0.5).painted(shade(color, 0.3), lambda f: f.normal.y > 0.5)
+    solid = solid.painted(color, lambda face: face.normal.x < -0.5).painted(
+        shade(color, 0.3), lambda f: f.normal.y > 0.5
+    )
     for tier in range(tiers):
         for seat in range(int((far_end - near - 1) / 2.4)):
             z = near + 1 + 2.4 * seat + site.random.uniform(0, 1.4)
@@ -43,7 +62,9 @@ def grandstand(site, side, color, x=11, tiers=6, near=0, far_end=40):
 
 
 def floodlight():
-    lamps = decal(circle(0.48, 6), "#fffbe0", "-z").glowing().at(-1.1, -0.55, -0.25).repeated(3, x=1.1).repeated(2, y=1.1)
+    lamps = (
+        decal(circle(0.48, 6), "#fffbe0", "-z").glowing().at(-1.1, -0.55, -0.25).repeated(3, x=1.1).repeated(2, y=1.1)
+    )
     return post(0.35, 13, STEEL, tip=0.22) + (box((3.7, 2.6, 0.4), GUNMETAL) + lamps).turned(-10, 25).at(y=14)
 
 
@@ -55,11 +76,19 @@ def banner(color):
 def cup():
     bowl = lathe([(1.4, 0), (0.4, 0.8), (0.4, 2), (1.7, 3), (2.3, 5.4, shade(GOLD, 0.3)), (1.9, 5.2)], GOLD)
     handle = tube([(2.1, 4.9, 0), (3.3, 4.7, 0), (3.1, 3.4, 0), (1.5, 2.8, 0)], 0.24, GOLD, 4)
-    return block(3.6, 3, 3.6, NAVY) + decal(star(1, 0.45, 5), GOLD, "-z").at(0, 1.7, -1.85) + (bowl + handle.mirrored()).at(y=3)
+    return (
+        block(3.6, 3, 3.6, NAVY)
+        + decal(star(1, 0.45, 5), GOLD, "-z").at(0, 1.7, -1.85)
+        + (bowl + handle.mirrored()).at(y=3)
+    )
 
 
 def big_screen():
-    picture = panel(6.4, 3.8, PURPLE) + decal(star(1.9, 1.2, 9), PINK, "-z").at(z=-0.04) + decal(star(1.3, 0.55, 5), YELLOW, "-z").at(z=-0.08)
+    picture = (
+        panel(6.4, 3.8, PURPLE)
+        + decal(star(1.9, 1.2, 9), PINK, "-z").at(z=-0.04)
+        + decal(star(1.3, 0.55, 5), YELLOW, "-z").at(z=-0.08)
+    )
     return post(0.3, 7, STEEL).at(2).mirrored() + (box((7, 4.4, 0.5), INK) + picture.glowing().at(z=-0.3)).at(y=9)
 
 
@@ -72,7 +101,13 @@ def light_gantry():
 def pit_box(color):
     door = roadward(panel(5.4, 2.8, INK) + panel(6.4, 0.8, color).at(y=2.1)).at(-2.55, 1.4)
     tyres = cylinder(0.6, 1.4, INK, 6).striped(color, "y", -0.2, 0.2).at(-3.3, 0.7, -3)
-    return block(5, 4.2, 7, WHITE) + gable(6, 7.6, 1.2, color).at(y=4.1) + door + tyres + chequer(6, 2, 0.7).at(0, 3, -3.55)
+    return (
+        block(5, 4.2, 7, WHITE)
+        + gable(6, 7.6, 1.2, color).at(y=4.1)
+        + door
+        + tyres
+        + chequer(6, 2, 0.7).at(0, 3, -3.55)
+    )
 
 
 def balloons(random):
@@ -144,10 +179,14 @@ def surface(random):
     solid = road.lanes([TRACK, tint(TRACK, 0.06)] * 2 + [TRACK]) + road.kerbs(GOLD, WHITE)
     solid += (road.line(1.44, 0.12, WHITE) + road.line(4.32, 0.12, WHITE)).mirrored()
     solid += decal(star(1.25, 0.55, 5), tint(TRACK, 0.4)).scaled(1, 1, 1.5).at(0, road.PAINT, 7.5).repeated(2, z=20)
-    solid += road.dashes(2.88, 0.9, tint(TRACK, 0.25), 0.3).mirrored() + road.dashes(5.76, 0.9, WHITE, 0.3, 5).mirrored()
+    solid += (
+        road.dashes(2.88, 0.9, tint(TRACK, 0.25), 0.3).mirrored() + road.dashes(5.76, 0.9, WHITE, 0.3, 5).mirrored()
+    )
 
     def confetti():
-        return decal(circle(0.16, 3), random.choice(SHIRTS)).turned(y=random.uniform(0, 120)).at(z=random.uniform(-2, 2))
+        return (
+            decal(circle(0.16, 3), random.choice(SHIRTS)).turned(y=random.uniform(0, 120)).at(z=random.uniform(-2, 2))
+        )
 
     return solid + road.strewn(random, confetti, 40, 6.6)
 
@@ -175,7 +214,13 @@ def backdrop(random):
     for x in range(-21, 22, 6):
         solid += far.slab(x - 0.08, x + 0.08, rim(x), rim(x) + 1.8, WHITE, 6)
         solid += far.cutout([(x, rim(x) + 1), (x, rim(x) + 1.8), (x + 1.3, rim(x) + 1.4)], (GOLD, RED)[x % 4 // 2], 6)
-    for shell in ((-8, -0.6, 2.8, GOLD), (7, 0.6, 2.3, "#6ff0ff"), (0.5, -2.2, 1.6, "#a8ff7a"), (15, -1.4, 1.8, GOLD), (-17, 1.5, 2, PINK)):
+    for shell in (
+        (-8, -0.6, 2.8, GOLD),
+        (7, 0.6, 2.3, "#6ff0ff"),
+        (0.5, -2.2, 1.6, "#a8ff7a"),
+        (15, -1.4, 1.8, GOLD),
+        (-17, 1.5, 2, PINK),
+    ):
         solid += firework(*shell)
     return solid + far.specks(random, 40, SHIRTS, 9, -4)
 

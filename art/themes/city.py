@@ -6,7 +6,7 @@ from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
 from themes.props import SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
-from themes.site import LEFT, RIGHT, Band, Theme
+from themes.site import Band, Theme
 
 TARMAC, PAVEMENT, NIGHT = "#42447a", "#5a5596", "#1c1846"
 MAGENTA, CYAN, AMBER, VIOLET, MINT = "#ff3fb4", "#2ff0ff", "#ffd24a", "#a86bff", "#5dff9c"
@@ -33,7 +33,9 @@ def tower(random, storeys=(4, 7), width=7, columns=3):
     height, wall = floors * STOREY + 0.8, random.choice(WALLS)
     solid = block(width, height, width, wall) + block(width * 0.5, 1.4, width * 0.5, tint(wall, 0.1)).at(y=height)
     for turn in (0, 90):
-        front = _windows(random, width, range(1, floors), columns) + panel(width, 0.3, neon).at(y=height - 0.15).glowing()
+        front = (
+            _windows(random, width, range(1, floors), columns) + panel(width, 0.3, neon).at(y=height - 0.15).glowing()
+        )
         shop = panel(width - 1.6, 1.7, mix(neon, WHITE, 0.35)).at(y=1) + panel(width - 1, 0.3, neon).at(y=2.3)
         solid += (front + shop.glowing()).at(z=-width / 2 - 0.05).turned(y=turn)
     return solid
@@ -54,7 +56,9 @@ def neon_sign(random, count=3):
     frame, figure = random.sample(NEONS, 2)
     height = 2.1 * count + 0.6
     face = panel(2.7, height, frame, 0.4) + panel(2.3, height - 0.4, NIGHT, 0.3).at(z=-0.04)
-    face += Solid.of(emblem(random, figure).scaled(0.88).at(0, 2.1 * (i + 0.5 - count / 2), -0.08) for i in range(count))
+    face += Solid.of(
+        emblem(random, figure).scaled(0.88).at(0, 2.1 * (i + 0.5 - count / 2), -0.08) for i in range(count)
+    )
     return post(0.16, 3.6, PAVEMENT).at(z=0.2) + face.glowing().at(y=3.4 + height / 2)
 
 
@@ -67,13 +71,17 @@ def neon_palm(random):
     color = random.choice([MINT, CYAN])
     leaf = decal([(0, 0), (1.3, 0.95), (2.9, 0), (1.4, 0.4)], color, "-z")
     crown = Solid.of(leaf.turned(z=angle).at(z=angle / 900) for angle in (-28, 8, 46)).mirrored()
-    return (tube([(0, 0, 0), (0.3, 3.5, 0), (-0.3, 7, 0)], [0.3, 0.22, 0.16], MAGENTA, 3) + crown.at(-0.3, 7, -0.3)).glowing()
+    return (
+        tube([(0, 0, 0), (0.3, 3.5, 0), (-0.3, 7, 0)], [0.3, 0.22, 0.16], MAGENTA, 3) + crown.at(-0.3, 7, -0.3)
+    ).glowing()
 
 
 def stall(random):
     color = random.choice(NEONS)
     counter = block(2.4, 1.1, 3.4, random.choice(WALLS)) + block(2, 1.3, 3, "#ffdf9c").glowing().at(y=1.1)
-    return counter + gable(3.4, 4, 0.9, color, 0.2).striped(WHITE, "z", -1.2, -0.4).striped(WHITE, "z", 0.4, 1.2).at(y=2.3)
+    return counter + gable(3.4, 4, 0.9, color, 0.2).striped(WHITE, "z", -1.2, -0.4).striped(WHITE, "z", 0.4, 1.2).at(
+        y=2.3
+    )
 
 
 def lanterns():
@@ -84,8 +92,12 @@ def lanterns():
 
 def sign_gantry():
     arrow = decal(chevron(1.5, 0.6, 0.5), WHITE, "-z").turned(z=180).at(0, 0.55, -0.1)
-    boards = Solid.of((panel(3.6, 1.7, c, 0.25) + arrow).at(x, 9.5, -0.3) for x, c in ((-4.4, MAGENTA), (0, VIOLET), (4.4, "#12b8d8")))
-    return post(0.3, 9.7, PAVEMENT).at(SPAN).mirrored() + box((2 * SPAN, 0.3, 0.3), PAVEMENT).at(y=9.5) + boards.glowing()
+    boards = Solid.of(
+        (panel(3.6, 1.7, c, 0.25) + arrow).at(x, 9.5, -0.3) for x, c in ((-4.4, MAGENTA), (0, VIOLET), (4.4, "#12b8d8"))
+    )
+    return (
+        post(0.3, 9.7, PAVEMENT).at(SPAN).mirrored() + box((2 * SPAN, 0.3, 0.3), PAVEMENT).at(y=9.5) + boards.glowing()
+    )
 
 
 def _streets(site, near=4, lamps=2):
@@ -124,7 +136,9 @@ def monorail(site):
 
 def plaza(site):
     site.line(neon_palm, 10.4, 4)
-    spire = lathe([(2.6, 0), (0.9, 4), (0.6, 10), (2.8, 11.2, CYAN), (2.8, 11.9, WALLS[0]), (0.3, 13), (0, 18)], "#8f88d8")
+    spire = lathe(
+        [(2.6, 0), (0.9, 4), (0.6, 10), (2.8, 11.2, CYAN), (2.8, 11.9, WALLS[0]), (0.3, 13), (0, 18)], "#8f88d8"
+    )
     site.put(spire + torus(3.4, 0.16, MAGENTA, 10, 3).glowing().at(y=11.5), 16, 24)
     site.put(post(1.8, 3, PAVEMENT, 6, 0.7) + sign(star(3.4, 1.6, 5), 0.6, AMBER).glowing().at(y=6), -15.5, 22)
     site.line(far_tower, 25, 3)
@@ -145,7 +159,9 @@ def bank(site, zs):
 def surface(random):
     solid = road.lanes([TARMAC, shade(TARMAC, 0.1)] * 2) + road.kerbs(PAVEMENT, tint(PAVEMENT, 0.15))
     lines = (road.line(7, 0.2, MAGENTA) + road.dashes(3.6, 0.18, CYAN)).mirrored() + road.dashes(0, 0.2, AMBER, 2, 5)
-    halos = road.strip(6.3, 7.2, mix(TARMAC, MAGENTA, 0.2), road.STAIN) + road.strip(5.7, 6.3, mix(TARMAC, MAGENTA, 0.08), road.STAIN)
+    halos = road.strip(6.3, 7.2, mix(TARMAC, MAGENTA, 0.2), road.STAIN) + road.strip(
+        5.7, 6.3, mix(TARMAC, MAGENTA, 0.08), road.STAIN
+    )
 
     def reflection():
         return road.blot(random, 0.7, 4.8, mix(TARMAC, random.choice([MAGENTA, CYAN, VIOLET]), 0.11), 4)
@@ -159,7 +175,9 @@ def skyline(random, tops, color, layer, lit):
         width, top = random.uniform(1.6, 2.8) * (1 if abs(x) < 20 else 2.5), random.uniform(*tops)
         solid += far.slab(x, x + width - 0.15, far.HAZE[0], top, color, layer)
         if random.random() < 0.35:
-            solid += far.cutout([(x + width * 0.3, top), (x + width * 0.46, top + 2), (x + width * 0.62, top)], color, layer)
+            solid += far.cutout(
+                [(x + width * 0.3, top), (x + width * 0.46, top + 2), (x + width * 0.62, top)], color, layer
+            )
         for _ in range(lit if abs(x) < 20 else 0):
             left, y = x + 0.25 + (width - 0.9) * random.randrange(3) / 2, top - 0.7 * random.randint(1, 7)
             solid += far.slab(left, left + 0.26, y, y + 0.32, mix(random.choice(WINDOWS), color, 0.25), layer - 0.3)
@@ -171,7 +189,11 @@ def backdrop(random):
     solid = skyline(random, (-8, -4), "#35247a", 1, 9) + skyline(random, (-5.5, -1.5), "#48288c", 3, 3)
     for x, lean in ((-5, -7), (2, 9)):
         solid += far.cutout([(x, -8), (x + lean - 1.2, 9), (x + lean + 1.2, 9)], "#3f2a86", 12)
-    solid += far.glow(-6.5, 0.2, 1.8, "#fff1d0", "#2c2070", 8) + far.disc(-7, 0.7, 0.4, "#ecd6bc", 7) + far.disc(-5.9, -0.3, 0.28, "#ecd6bc", 7)
+    solid += (
+        far.glow(-6.5, 0.2, 1.8, "#fff1d0", "#2c2070", 8)
+        + far.disc(-7, 0.7, 0.4, "#ecd6bc", 7)
+        + far.disc(-5.9, -0.3, 0.28, "#ecd6bc", 7)
+    )
     return solid + far.specks(random, 60, [WHITE, CYAN, "#ffc9f0"], 10, -3, 0.09)
 
 

@@ -5,7 +5,21 @@ from kit.shapes import box, circle, cylinder, decal, lathe, profile, sign, spher
 from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
-from themes.props import SPAN, block, boulder, bunting, chevron, hoop, panel, post, ragged, rail, roadward, truss, window
+from themes.props import (
+    SPAN,
+    block,
+    boulder,
+    bunting,
+    chevron,
+    hoop,
+    panel,
+    post,
+    ragged,
+    rail,
+    roadward,
+    truss,
+    window,
+)
 from themes.site import LEFT, RIGHT, Band, Theme
 
 SAND, DUNE, TARMAC = "#fbd088", "#f4b669", "#9c8582"
@@ -36,7 +50,14 @@ def rock(random):
 
 
 def butte(random, radius=4.2):
-    strata = [(1.15, -0.1, RUST), (1, 0.25, CLAY), (0.96, 0.5, PALE), (0.9, 0.6, RUST), (0.92, 0.8, CLAY), (0.75, 1, PALE)]
+    strata = [
+        (1.15, -0.1, RUST),
+        (1, 0.25, CLAY),
+        (0.96, 0.5, PALE),
+        (0.9, 0.6, RUST),
+        (0.92, 0.8, CLAY),
+        (0.75, 1, PALE),
+    ]
     height = random.uniform(9, 13)
     return ragged(random, [(radius * r, height * y, color) for r, y, color in strata], 6, 0.12)
 
@@ -52,14 +73,20 @@ def rock_arch():
 
 
 def telegraph_pole():
-    return post(0.22, 8.5, shade(WOOD, 0.2)) + box((2.8, 0.22, 0.2), WOOD).at(y=7.8) + panel(0.2, 0.4, TEAL).at(1.1, 8.1).mirrored()
+    return (
+        post(0.22, 8.5, shade(WOOD, 0.2))
+        + box((2.8, 0.22, 0.2), WOOD).at(y=7.8)
+        + panel(0.2, 0.4, TEAL).at(1.1, 8.1).mirrored()
+    )
 
 
 def saloon(color):
     front = [(-3, -0.5), (-3, 6), (-1.5, 6), (-1.5, 7), (1.5, 7), (1.5, 6), (3, 6), (3, -0.5)]
     solid = sign(front, 0.5, color) + block(5.6, 5, 5, shade(color, 0.12)).at(z=2.7)
     solid += panel(4, 1, CREAM, 0.2).at(0, 5.4, -0.3) + panel(2.8, 0.3, RUST).at(0, 5.4, -0.35)
-    solid += box((6, 0.2, 2), CREAM).striped(RED, "x", -1.8, -0.6).striped(RED, "x", 0.6, 1.8).turned(x=-15).at(0, 3.3, -1.1)
+    solid += (
+        box((6, 0.2, 2), CREAM).striped(RED, "x", -1.8, -0.6).striped(RED, "x", 0.6, 1.8).turned(x=-15).at(0, 3.3, -1.1)
+    )
     solid += post(0.13, 3.1, WOOD).at(2.7, 0, -1.8).mirrored() + panel(1.4, 2.4, INK).at(0, 1.2, -0.3)
     return roadward(solid) + window(CREAM).at(1.5, 3, -2.8).repeated(2, x=2.4)
 
@@ -70,7 +97,12 @@ def water_tower():
 
 
 def rib(size):
-    path = [(SPAN + 1.5, -0.5, 0), (SPAN + 2.2, 4 * size, 0), (SPAN + 1.2, 8 * size, 0), (SPAN - 1.5 * size, 11 * size, 0)]
+    path = [
+        (SPAN + 1.5, -0.5, 0),
+        (SPAN + 2.2, 4 * size, 0),
+        (SPAN + 1.2, 8 * size, 0),
+        (SPAN - 1.5 * size, 11 * size, 0),
+    ]
     return tube(path, [0.8, 0.8, 0.6, 0.12], BONE, 5).mirrored()
 
 
@@ -97,7 +129,12 @@ def oil_tank():
 
 def billboard():
     arrows = decal(chevron(1.8, 0.8, 0.6), RED, "-z").turned(z=90).at(-0.3, 5, -0.25).repeated(3, x=1.1)
-    return post(0.2, 4, WOOD).at(1.6).mirrored() + box((5, 2.8, 0.3), WOOD).at(y=5) + panel(4.6, 2.4, CREAM).at(0, 5, -0.2) + arrows
+    return (
+        post(0.2, 4, WOOD).at(1.6).mirrored()
+        + box((5, 2.8, 0.3), WOOD).at(y=5)
+        + panel(4.6, 2.4, CREAM).at(0, 5, -0.2)
+        + arrows
+    )
 
 
 def _verge(site, cacti=2, buttes=2):
@@ -115,7 +152,14 @@ def flats(site):
 
 
 def town(site):
-    for color, x, z in ((TEAL, -11.5, 6), (RED, -11.5, 16), (YELLOW, -11.5, 26), (CREAM, 11.5, 8), (WOOD, 11.5, 18), (TEAL, 11.5, 34)):
+    for color, x, z in (
+        (TEAL, -11.5, 6),
+        (RED, -11.5, 16),
+        (YELLOW, -11.5, 26),
+        (CREAM, 11.5, 8),
+        (WOOD, 11.5, 18),
+        (TEAL, 11.5, 34),
+    ):
         site.put(saloon(color), x, z)
     site.put(water_tower(), -12, 36)
     site.put(saguaro(site.random), 11, 26)
@@ -147,7 +191,10 @@ def oilfield(site):
     site.line(derrick(), 12, 2, [LEFT])
     site.put(oil_tank(), -13, 20)
     site.put(oil_tank(), 14, 20)
-    site.add(tube([(9.6, 0.6, z) for z in range(1, 40, 19)], 0.35, SLATE) + sphere(0.55, RED, 5, 3).at(9.6, 0.6, 1).repeated(3, z=19))
+    site.add(
+        tube([(9.6, 0.6, z) for z in range(1, 40, 19)], 0.35, SLATE)
+        + sphere(0.55, RED, 5, 3).at(9.6, 0.6, 1).repeated(3, z=19)
+    )
     _verge(site, 1)
 
 
@@ -160,7 +207,10 @@ def surface(random):
     solid = road.lanes([TARMAC, shade(TARMAC, 0.04), shade(TARMAC, 0.04), TARMAC]) + road.kerbs(SAND, SAND, 5)
     solid += (road.line(0.25, 0.2, YELLOW) + road.dashes(3.6, 0.22, CREAM, 2.5)).mirrored()
     solid += road.drifts(random, SAND, 5.7, 6.9)
-    marks = [lambda: road.crack(random, shade(TARMAC, 0.2), 0.06), lambda: road.blot(random, 1.5, 4, tint(TARMAC, 0.07))]
+    marks = [
+        lambda: road.crack(random, shade(TARMAC, 0.2), 0.06),
+        lambda: road.blot(random, 1.5, 4, tint(TARMAC, 0.07)),
+    ]
     return solid + road.strewn(random, lambda: random.choice(marks)(), 11)
 
 
@@ -174,9 +224,13 @@ def mesa(x, top, width, lit, dark, layer):
 
 def backdrop(random):
     solid = far.glow(2, -3.6, 2.7, "#fffbe0", "#ffd6a0", 20)
-    for i, (x, top, width) in enumerate(((-8.5, -3, 2.6), (9.5, -4, 1.9), (6, -5, 0.5), (-17, -4, 2), (21, -2.5, 3), (-33, -3, 5), (40, -3, 5))):
+    for i, (x, top, width) in enumerate(
+        ((-8.5, -3, 2.6), (9.5, -4, 1.9), (6, -5, 0.5), (-17, -4, 2), (21, -2.5, 3), (-33, -3, 5), (40, -3, 5))
+    ):
         solid += mesa(x, top, width, "#f09a62", "#d97655", 1 + i)
-    for i, (x, top, width) in enumerate(((-2.5, -6.8, 2), (14, -6, 3), (-13, -6, 3), (3.5, -7.6, 1.6), (-26, -6, 4), (30, -6, 4))):
+    for i, (x, top, width) in enumerate(
+        ((-2.5, -6.8, 2), (14, -6, 3), (-13, -6, 3), (3.5, -7.6, 1.6), (-26, -6, 4), (30, -6, 4))
+    ):
         solid += mesa(x, top, width, "#f7bb8c", "#eda888", 9 + i)
     for x, y, size in ((-9, 1, 7), (-5, 0.2, 4), (11, 2, 6), (14, -0.6, 5), (-25, -1, 7), (30, 1, 8)):
         solid += far.disc(x, y, size, "#fff0d8", 16 + y / 4, 10, 0.06)

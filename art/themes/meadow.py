@@ -16,7 +16,13 @@ LEAVES = ["#3fb84a", "#5fcb3e", "#2fa659", "#8bd63c"]
 BLOSSOM = "#ffa6cf"
 FESTIVE = [RED, YELLOW, BLUE, WHITE]
 
-LAND = [Band(10, 0, LAWN), Band(15, 0.2, GRASS, 0.2), Band(22, 1, GRASS, 0.5), Band(34, 4, HILL, 1.3), Band(70, 5, HILL)]
+LAND = [
+    Band(10, 0, LAWN),
+    Band(15, 0.2, GRASS, 0.2),
+    Band(22, 1, GRASS, 0.5),
+    Band(34, 4, HILL, 1.3),
+    Band(70, 5, HILL),
+]
 POND = [Band(10, 0, LAWN), Band(12, -1.5, "#ead9a0", 0.4), Band(22, -1.5, GRASS, 0.8), *LAND[3:]]
 FIELD = [LAND[0], Band(15, 0.2, WHEAT), Band(22, 1, "#ffdb66"), Band(34, 4, WHEAT, 0.5), LAND[4]]
 
@@ -150,7 +156,12 @@ def mill(site):
 
 def village(site):
     site.put(church(), -13.5, 27)
-    homes = ((CREAM, RED, -13, 8), (tint(YELLOW, 0.5), ORANGE, 13, 6), (WHITE, RED, 13, 20), (tint(SKY, 0.5), BLUE, 13, 34))
+    homes = (
+        (CREAM, RED, -13, 8),
+        (tint(YELLOW, 0.5), ORANGE, 13, 6),
+        (WHITE, RED, 13, 20),
+        (tint(SKY, 0.5), BLUE, 13, 34),
+    )
     for wall, roof, x, z in homes:
         site.put(house(wall, roof), x, z)
     site.scatter(cherry, (11, 12), 1, [LEFT], zs=(15, 19))
@@ -168,7 +179,10 @@ def surface(random):
     worn = shade(TARMAC, 0.05)
     solid = road.lanes([TARMAC, worn, TARMAC, worn]) + road.kerbs(RED, WHITE) + road.line(6.8, 0.22, WHITE).mirrored()
     solid += road.dashes(3.6, 0.24, WHITE).mirrored() + road.dashes(0, 0.3, YELLOW)
-    marks = [lambda: road.blot(random, 1.7, 3.4, shade(TARMAC, 0.11)), lambda: road.crack(random, shade(TARMAC, 0.22), 0.05)]
+    marks = [
+        lambda: road.blot(random, 1.7, 3.4, shade(TARMAC, 0.11)),
+        lambda: road.crack(random, shade(TARMAC, 0.22), 0.05),
+    ]
     return solid + road.strewn(random, lambda: random.choice(marks)(), 9, 5.4)
 
 

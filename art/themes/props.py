@@ -73,7 +73,9 @@ def fir(color, snow=None, tiers=3):
 def gable(width, depth, rise, color, thickness=0.35):
     """A pitched roof whose ridge runs along z."""
     x = width / 2
-    return sign([(-x, 0), (0, rise), (x, 0), (x, thickness), (0, rise + thickness * 1.3), (-x, thickness)], depth, color)
+    return sign(
+        [(-x, 0), (0, rise), (x, 0), (x, thickness), (0, rise + thickness * 1.3), (-x, thickness)], depth, color
+    )
 
 
 def window(frame=WHITE, pane=GLASS, lit=False):

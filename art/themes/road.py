@@ -71,7 +71,9 @@ def drifts(random, color, nearest, farthest):
     for side in (-1, 1):
         reaches = [random.uniform(nearest, farthest) for _ in range(ROW, LENGTH, ROW)]
         for row, (start, end) in enumerate(zip([farthest, *reaches], [*reaches, farthest])):
-            wave = [(start + (end - start) * ease, ROW * at) for at, ease in ((0, 0), (0.25, 0.12), (0.75, 0.88), (1, 1))]
+            wave = [
+                (start + (end - start) * ease, ROW * at) for at, ease in ((0, 0), (0.25, 0.12), (0.75, 0.88), (1, 1))
+            ]
             solid += decal([*wave, (ASPHALT, ROW), (ASPHALT, 0)], color).scaled(side, 1, 1).at(0, PAINT, row * ROW)
     return solid
 

@@ -2,14 +2,27 @@
 
 import math
 
-from kit.palette import BLUE, GLASS, GUNMETAL, INK, ORANGE, PINK, RED, SLATE, STEEL, WHITE, WOOD, YELLOW, shade, tint
-from kit.shapes import box, decal, dome, sign, sphere, star, tube
+from kit.palette import BLUE, GLASS, GUNMETAL, INK, ORANGE, PINK, RED, STEEL, WHITE, YELLOW, shade, tint
+from kit.shapes import box, dome, sign, sphere, star, tube
 from kit.solid import Solid
 from models.elements.obstacles import snowman_parts
 from themes import backdrop as far
 from themes import road
 from themes.props import (
-    SPAN, block, boulder, bunting, fir, flag, gable, hoop, house, panel, post, ragged, shards, suspension, window,
+    SPAN,
+    boulder,
+    bunting,
+    fir,
+    flag,
+    gable,
+    hoop,
+    house,
+    panel,
+    post,
+    ragged,
+    shards,
+    suspension,
+    window,
 )
 from themes.site import BOTH, LEFT, RIGHT, Band, Theme
 
@@ -17,7 +30,13 @@ SNOW, DRIFT, PACKED = "#fbfdff", "#eaf3ff", "#8fb0dc"
 ICE, DEEP_ICE, GRANITE, NEEDLES = "#94e0ff", "#4fb0f0", "#7484b0", "#1f8a78"
 TIMBER, HEARTH = "#b06a3c", "#ffd45c"
 
-LAND = [Band(10, 0.2, SNOW), Band(15, 0.5, SNOW, 0.3), Band(22, 2.4, DRIFT, 0.8), Band(34, 8, SNOW, 1.8), Band(70, 10, DRIFT)]
+LAND = [
+    Band(10, 0.2, SNOW),
+    Band(15, 0.5, SNOW, 0.3),
+    Band(22, 2.4, DRIFT, 0.8),
+    Band(34, 8, SNOW, 1.8),
+    Band(70, 10, DRIFT),
+]
 LAKE = [LAND[0], Band(11.5, -1, DRIFT, 0.3), Band(24, -1, SNOW, 0.6), *LAND[3:]]
 
 PINE = fir(NEEDLES, SNOW)
@@ -27,12 +46,17 @@ SNOWMAN = Solid.of(snowman_parts())
 
 def crag(random):
     height = random.uniform(9, 14)
-    return ragged(random, [(5, -2, GRANITE), (3.8, height * 0.35, tint(GRANITE, 0.15)), (2.6, height * 0.62, SNOW), (0.5, height, SNOW)])
+    return ragged(
+        random,
+        [(5, -2, GRANITE), (3.8, height * 0.35, tint(GRANITE, 0.15)), (2.6, height * 0.62, SNOW), (0.5, height, SNOW)],
+    )
 
 
 def serac(random):
     height = random.uniform(5, 9)
-    return ragged(random, [(2.4, -1, DEEP_ICE), (2.7, height * 0.45, ICE), (2.4, height, SNOW), (1.7, height + 0.8, SNOW)], 5)
+    return ragged(
+        random, [(2.4, -1, DEEP_ICE), (2.7, height * 0.45, ICE), (2.4, height, SNOW), (1.7, height + 0.8, SNOW)], 5
+    )
 
 
 def chalet(color):
@@ -58,7 +82,9 @@ def lift_pylon():
 
 
 def igloo():
-    porch = dome(1.2, SNOW, 6, 2).scaled(1, 1.3, 1.4).at(z=-2) + panel(1.1, 1.4, INK, 0.35).turned(x=25).at(0, 0.5, -3.45)
+    porch = dome(1.2, SNOW, 6, 2).scaled(1, 1.3, 1.4).at(z=-2) + panel(1.1, 1.4, INK, 0.35).turned(x=25).at(
+        0, 0.5, -3.45
+    )
     return (dome(2.4, SNOW, 8, 3).flat().striped(ICE, "y", 1.1, 1.3) + porch).bottomless()
 
 
@@ -92,7 +118,9 @@ def lift(site):
     site.line(lift_pylon(), 11.6, 2, lift=-0.3)
     for side in BOTH:
         cable = box((0.12, 0.12, 40), GUNMETAL).at(10, 11.2, 20)
-        cabins = Solid.of(gondola(color).at(10, 11.2, z + 2 * side) for color, z in ((RED, 5), (YELLOW, 20), (BLUE, 35)))
+        cabins = Solid.of(
+            gondola(color).at(10, 11.2, z + 2 * side) for color, z in ((RED, 5), (YELLOW, 20), (BLUE, 35))
+        )
         site.add((cable + cabins).scaled(side, 1, 1))
     site.line(flag(RED, 3), 9.8, 4, [LEFT])
     site.line(flag(BLUE, 3), 9.8, 4, [RIGHT])
@@ -143,7 +171,10 @@ def surface(random):
     solid += Solid.of(road.strip(x, x + 0.75, shade(PACKED, 0.07), road.STAIN / 2) for x in (1, 3.9)).mirrored()
     solid += road.dashes(0, 0.32, ORANGE)
     solid += road.drifts(random, SNOW, 6, 7)
-    marks = [lambda: road.blot(random, 1.7, 4.4, tint(PACKED, 0.2)), lambda: road.crack(random, tint(PACKED, 0.45), 0.05)]
+    marks = [
+        lambda: road.blot(random, 1.7, 4.4, tint(PACKED, 0.2)),
+        lambda: road.crack(random, tint(PACKED, 0.45), 0.05),
+    ]
     return solid + road.strewn(random, lambda: random.choice(marks)(), 12)
 
 
@@ -152,7 +183,16 @@ def aurora(phase, y, color, layer):
         return y + 1.1 * math.sin(x / 5 + phase) + 0.06 * x
 
     return Solid.of(
-        far.cutout([(x, hem(x)), (x, hem(x) + 1.2 + 0.6 * math.sin(x)), (x + 2, hem(x + 2) + 1.2 + 0.6 * math.sin(x + 2)), (x + 2, hem(x + 2))], color, layer)
+        far.cutout(
+            [
+                (x, hem(x)),
+                (x, hem(x) + 1.2 + 0.6 * math.sin(x)),
+                (x + 2, hem(x + 2) + 1.2 + 0.6 * math.sin(x + 2)),
+                (x + 2, hem(x + 2)),
+            ],
+            color,
+            layer,
+        )
         for x in range(-40, 40, 2)
     )
 

@@ -8,19 +8,30 @@ from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
 from themes.layout import ASPHALT, LENGTH, ROW
-from themes.props import SPAN, block, boulder, chevron, hoop, panel, post, ragged, shards, suspension
+from themes.props import SPAN, block, boulder, chevron, hoop, panel, ragged, shards, suspension
 from themes.site import BOTH, Band, Theme
 
 SLAB, BASALT, CINDER, ASH = "#62567a", "#463a60", "#33283f", "#8d7fa3"
 LAVA, FLAME, EMBER, GOLD, AMETHYST = "#ff6a14", "#ffc62e", "#e8361c", "#f0b53c", "#b45cff"
 LAVA_LEVEL = -0.7
 
-LAND = [Band(9.4, 0, BASALT), Band(10.4, -1.4, CINDER, 0.3), Band(15, -1.4, CINDER, 0.6), Band(18, 1.5, BASALT, 0.8), Band(32, 6, BASALT, 1.8), Band(70, 7, CINDER)]
+LAND = [
+    Band(9.4, 0, BASALT),
+    Band(10.4, -1.4, CINDER, 0.3),
+    Band(15, -1.4, CINDER, 0.6),
+    Band(18, 1.5, BASALT, 0.8),
+    Band(32, 6, BASALT, 1.8),
+    Band(70, 7, CINDER),
+]
 
 
 def column(random):
     height = random.uniform(3, 10)
-    return lathe([(1.5, -1), (1.5, height, ASH), (1.2, height + 0.25)], tint(BASALT, random.uniform(0, 0.12)), 6).bottomless().flat()
+    return (
+        lathe([(1.5, -1), (1.5, height, ASH), (1.2, height + 0.25)], tint(BASALT, random.uniform(0, 0.12)), 6)
+        .bottomless()
+        .flat()
+    )
 
 
 def spire(random):
@@ -59,8 +70,12 @@ def dead_tree(random):
 
 def idol():
     head = block(3.8, 7.5, 3.4, ASH, top=(0.85, 0.85)) + box((4, 0.7, 1), SLAB).at(0, 5.6, -1.4)
-    head += block(1, 2, 0.9, SLAB, top=(0.5, 0.4)).at(0, 3.3, -1.8) + block(4, 0.8, 3.6, GOLD, top=(1.15, 1.15)).at(y=7.3)
-    eyes = panel(0.9, 0.55, FLAME).turned(z=15).at(0.95, 4.85, -1.62).mirrored() + panel(2, 0.9, LAVA, 0.25).at(0, 2.3, -1.7)
+    head += block(1, 2, 0.9, SLAB, top=(0.5, 0.4)).at(0, 3.3, -1.8) + block(4, 0.8, 3.6, GOLD, top=(1.15, 1.15)).at(
+        y=7.3
+    )
+    eyes = panel(0.9, 0.55, FLAME).turned(z=15).at(0.95, 4.85, -1.62).mirrored() + panel(2, 0.9, LAVA, 0.25).at(
+        0, 2.3, -1.7
+    )
     return head + eyes.glowing()
 
 
@@ -68,14 +83,19 @@ def temple_gate():
     runes = decal(chevron(1.3, 0.6, 0.45), LAVA, "-z").glowing().at(0, 2, -1.35).repeated(5, y=2.6)
     pillar = block(2.6, 17, 2.6, ASH).at(y=-1) + block(3.4, 1.2, 3.4, GOLD).at(y=15.4) + runes
     horn = tube([(1.2, 17.6, -1), (3, 18, -1), (3.6, 20, -1)], [0.6, 0.5, 0.05], CREAM, 4)
-    mask = box((3.2, 2.8, 1), GOLD, 0.4).at(0, 17, -1.2) + (horn + panel(0.7, 0.5, EMBER).turned(z=20).glowing().at(0.7, 17.2, -1.75)).mirrored()
+    mask = (
+        box((3.2, 2.8, 1), GOLD, 0.4).at(0, 17, -1.2)
+        + (horn + panel(0.7, 0.5, EMBER).turned(z=20).glowing().at(0.7, 17.2, -1.75)).mirrored()
+    )
     return pillar.at(SPAN + 1.4).mirrored() + box((25, 1.5, 2), SLAB).at(y=17.2) + mask
 
 
 def fang(random):
     height = random.uniform(10, 14)
     path = [(0, -1, 0), (0.6, height * 0.4, 0), (-0.8, height * 0.75, 0), (-4, height, 0)]
-    return tube(path, [1.7, 1.4, 0.9, 0.05], CINDER, 5).flat().painted(EMBER, lambda face: face.centre.y > height * 0.78)
+    return (
+        tube(path, [1.7, 1.4, 0.9, 0.05], CINDER, 5).flat().painted(EMBER, lambda face: face.centre.y > height * 0.78)
+    )
 
 
 def furnace():
@@ -88,7 +108,10 @@ def _lava(site, spires=3):
     for side in BOTH:
         site.flood(side, LAVA_LEVEL, LAVA, glowing=True)
         for z in range(0, LENGTH, ROW):
-            for color, x, y in ((FLAME, site.random.uniform(11, 12), 0.05), (EMBER, site.random.uniform(13, 14.5), 0.1)):
+            for color, x, y in (
+                (FLAME, site.random.uniform(11, 12), 0.05),
+                (EMBER, site.random.uniform(13, 14.5), 0.1),
+            ):
                 site.add(road.blot(site.random, 1.3, 4.6, color, 5).glowing().at(side * x, LAVA_LEVEL + y, z + ROW / 2))
     site.scatter(spire, (19, 26), spires)
 
@@ -145,7 +168,10 @@ def surface(random):
     """Slabs with glowing joints."""
     solid = road.strip(-ASPHALT, ASPHALT, mix(LAVA, EMBER, 0.4)).glowing() + road.kerbs(tint(ASH, 0.2), CINDER)
     for z in range(0, LENGTH, ROW):
-        joints = [(x + random.uniform(-0.7, 0.7), x + random.uniform(-0.7, 0.7)) for x in ((-3.6, 0, 3.6), (-5, -1.8, 1.8, 5))[z % 2]]
+        joints = [
+            (x + random.uniform(-0.7, 0.7), x + random.uniform(-0.7, 0.7))
+            for x in ((-3.6, 0, 3.6), (-5, -1.8, 1.8, 5))[z % 2]
+        ]
         joints = [(-ASPHALT, -ASPHALT), *joints, (ASPHALT, ASPHALT)]
         for (near_left, far_left), (near_right, far_right) in zip(joints, joints[1:]):
             gap, cut = 0.05, random.uniform(0.12, 0.45)
@@ -158,9 +184,13 @@ def surface(random):
 def backdrop(random):
     x, top = 1.5, -3.4
     solid = far.cutout([(x - 17, -14), (x - 6, -7.4), (x - 2, top), (x + 0.6, top - 0.3), (x + 3, -14)], "#54304a", 4)
-    solid += far.cutout([(x + 3, -14), (x + 0.6, top - 0.3), (x + 2, top), (x + 6.4, -7.6), (x + 17, -14)], "#3d2440", 4)
+    solid += far.cutout(
+        [(x + 3, -14), (x + 0.6, top - 0.3), (x + 2, top), (x + 6.4, -7.6), (x + 17, -14)], "#3d2440", 4
+    )
     for start, lean, color in ((-1.2, -0.8, LAVA), (0, -0.1, FLAME), (1.2, 0.7, LAVA)):
-        spine = [(x + start + lean * d + 0.35 * math.sin(2 * d + start), top - 0.15 - d, 0.42 - 0.055 * d) for d in range(8)]
+        spine = [
+            (x + start + lean * d + 0.35 * math.sin(2 * d + start), top - 0.15 - d, 0.42 - 0.055 * d) for d in range(8)
+        ]
         solid += far.cutout([(a - w, b) for a, b, w in spine] + [(a + w, b) for a, b, w in spine[::-1]], color, 3)
     jets = [(-1.8, 0), (-3, 2.2), (-1.2, 1.3), (-1, 3.4), (0, 1.9), (1.1, 3.8), (1.3, 1.4), (3, 2.4), (1.8, 0)]
     for size, color, layer in ((1, LAVA, 6), (0.6, FLAME, 5)):

@@ -50,9 +50,15 @@ def models():
     return {
         "Deer": _animal("#cf8445", CREAM, on_head=_antlers(), on_back=dapples),
         "Cow": _animal(WHITE, PINK, 0.9, 1.5, 0.35, horns, blotches),
-        "Camel": _animal("#e6b068", CREAM, 1.7, 1.2, 1.5, on_back=humps + box((1.26, 0.6, 0.5), RED).at(0, -0.25, -0.05)),
-        "Reindeer": _animal("#8d6a55", WHITE, on_head=_antlers().scaled(1.2), on_back=box((1.16, 0.7, 0.9), RED).at(y=-0.3)),
+        "Camel": _animal(
+            "#e6b068", CREAM, 1.7, 1.2, 1.5, on_back=humps + box((1.26, 0.6, 0.5), RED).at(0, -0.25, -0.05)
+        ),
+        "Reindeer": _animal(
+            "#8d6a55", WHITE, on_head=_antlers().scaled(1.2), on_back=box((1.16, 0.7, 0.9), RED).at(y=-0.3)
+        ),
         "PolarBear": _animal("#fff8e8", "#e6dcc8", 0.8, 1.7, 0.2),
-        "RobotDog": _animal(STEEL, GUNMETAL, 1.1, 1, 0.6, aerial, _spots("#3dffd0", 1, 0.2, [(0, -0.5), (0, 0), (0, 0.5)]).glowing()),
+        "RobotDog": _animal(
+            STEEL, GUNMETAL, 1.1, 1, 0.6, aerial, _spots("#3dffd0", 1, 0.2, [(0, -0.5), (0, 0), (0, 0.5)]).glowing()
+        ),
         "Salamander": _animal(RED, ORANGE, 0.6, 1.3, 0.4, horns, plates),
     }

@@ -52,8 +52,17 @@ def steam_train():
     cab = block(2.7, 2.7, 2.3, RED, bevel=0.1).at(0, 1.2, -2.2) + box((3.1, 0.35, 2.9), INK, 0.12).at(0, 4, -2.2)
     cab += _on_sides(rectangle(1.3, 1), GLASS, 1.35, 3, -2.2)
     funnel = lathe([(0.4, 0), (0.4, 0.7, RED), (0.75, 1.2), (0.6, 1.5)], INK, 6).at(0, 3.2, 2.1)
-    front = wedge((2.6, 1.2, 1.3), RED).turned(y=180).at(0, 0.8, 3.7) + sphere(0.4, YELLOW, 6, 3).glowing().at(0, 2.7, 3.2)
-    engine = boiler + cab + funnel + front + dome(0.5, YELLOW, 6, 2).at(0, 3.3, 0.3) + _axle(0.85, 2.8, RED, -2.2).repeated(3, z=2)
+    front = wedge((2.6, 1.2, 1.3), RED).turned(y=180).at(0, 0.8, 3.7) + sphere(0.4, YELLOW, 6, 3).glowing().at(
+        0, 2.7, 3.2
+    )
+    engine = (
+        boiler
+        + cab
+        + funnel
+        + front
+        + dome(0.5, YELLOW, 6, 2).at(0, 3.3, 0.3)
+        + _axle(0.85, 2.8, RED, -2.2).repeated(3, z=2)
+    )
     coach = block(2.7, 2.2, 6.4, BLUE).at(y=1.2) + hull([(z, 3, 3.4, 4) for z in (-3.4, 3.4)], WHITE, 0.5)
     coach += _on_sides(rectangle(1, 0.9), YELLOW, 1.35, 2.6, -2.2).repeated(4, z=1.47)
     tanker = banded(cylinder(1.25, 6.2, YELLOW, 8, "z"), INK, "z", -2, 2, 5).at(y=2.4)
@@ -65,9 +74,14 @@ def express():
     def car(nose):
         sections = [(-3.55, 2.8, 0.4, 3.6), (1, 2.8, 0.4, 3.6), *nose]
         body = hull(sections, WHITE, 0.6).striped(PINK, "y", 1, 1.6).bottomless()
-        return body + _on_sides(rectangle(1.1, 0.8), "#3dffd0", 1.4, 2.35, -2.6).repeated(3 if nose[1:] else 4, z=1.6).glowing()
+        return (
+            body
+            + _on_sides(rectangle(1.1, 0.8), "#3dffd0", 1.4, 2.35, -2.6).repeated(3 if nose[1:] else 4, z=1.6).glowing()
+        )
 
-    engine = car([(2.6, 2.6, 0.4, 2.6), (4.2, 1.6, 0.4, 1.2)]).painted(INK, lambda f: 0.3 < f.normal.z < 0.8 and f.centre.y > 2.6)
+    engine = car([(2.6, 2.6, 0.4, 2.6), (4.2, 1.6, 0.4, 1.2)]).painted(
+        INK, lambda f: 0.3 < f.normal.z < 0.8 and f.centre.y > 2.6
+    )
     return _train(engine, [car([(3.55, 2.8, 0.4, 3.6)])] * 3)
 
 
@@ -75,7 +89,9 @@ def ore_train():
     tub = block(2.3, 1.8, 5.2, "#8a6a70", top=(1.25, 1.2)).at(y=1.2).striped(YELLOW, "y", 2.6, 3)
     ore = Solid.of(dome(1.25, color, 5, 2).at(0, 2.9, z) for z, color in ((-1.8, ORANGE), (0, YELLOW), (1.8, ORANGE)))
     drill = banded(lathe([(1.5, 0), (0, 3)], STEEL, 8, "z"), RED, "z", 0, 3, 5).at(0, 2.2, 1.6)
-    cab = block(2.8, 2.8, 4.6, ORANGE, bevel=0.25).at(0, 1.1, -0.8) + _on_sides(rectangle(2.4, 0.9), GLASS, 1.4, 3, -0.8)
+    cab = block(2.8, 2.8, 4.6, ORANGE, bevel=0.25).at(0, 1.1, -0.8) + _on_sides(
+        rectangle(2.4, 0.9), GLASS, 1.4, 3, -0.8
+    )
     return _train(_wagon(cab + drill), [_wagon(tub + ore.bottomless().glowing())] * 3)
 
 
@@ -87,7 +103,9 @@ def _tracks():
 def tank(color):
     body = hull([(-3.1, 4.2, 1.3, 1.9), (-2.4, 4.6, 1.2, 2.3), (1.9, 4.6, 1.2, 2.3), (3.3, 4.2, 1.3, 1.6)], color, 0.35)
     body += hazard_board(3.6, 0.5).turned(y=-90).at(2.32, 1.62, -0.3).mirrored()
-    gun = lathe([(0.45, 0), (0.3, 0.6), (0.28, 3, RED), (0.48, 3.05), (0.48, 3.7, INK), (0.25, 3.7)], shade(color, 0.25), 6, "z")
+    gun = lathe(
+        [(0.45, 0), (0.3, 0.6), (0.28, 3, RED), (0.48, 3.05), (0.48, 3.7, INK), (0.25, 3.7)], shade(color, 0.25), 6, "z"
+    )
     head = lathe([(1.7, 0), (1.75, 0.6), (1.2, 1.4)], color) + dome(0.6, shade(color, 0.25), 6, 2).at(0, 1.4, -0.2)
     head += _on_sides(star(0.42, 0.18, 5), WHITE, 1.64, 0.4)
     turret = Node("Turret", head, Node("Barrel", gun, at=(0, 0.75, 1.3)), at=(0, 2.3, -0.3))

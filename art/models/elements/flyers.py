@@ -34,9 +34,15 @@ def biplane():
 
 
 def helicopter():
-    cabin = sphere(1.4, BLUE, 8, 6, "z").scaled(0.9, 0.9, 1.4).painted(GLASS, lambda f: f.centre.z > 0.8 and f.centre.y > -0.2)
+    cabin = (
+        sphere(1.4, BLUE, 8, 6, "z")
+        .scaled(0.9, 0.9, 1.4)
+        .painted(GLASS, lambda f: f.centre.z > 0.8 and f.centre.y > -0.2)
+    )
     boom = tube([(0, 0.2, -1.4), (0, 0.6, -5)], [0.55, 0.2], WHITE) + _tail(RED, 0.7).at(0, 0.6, -4.6)
-    skid = tube([(1, -1.6, -1.4), (1, -1.6, 1.3), (1, -1.3, 1.8)], 0.1, GUNMETAL, 4) + post(0.1, 0.9, GUNMETAL).at(0.95, -1.6)
+    skid = tube([(1, -1.6, -1.4), (1, -1.6, 1.3), (1, -1.3, 1.8)], 0.1, GUNMETAL, 4) + post(0.1, 0.9, GUNMETAL).at(
+        0.95, -1.6
+    )
     blades = box((8.4, 0.08, 0.45), INK).striped(YELLOW, "x", 3.5, 4.2).striped(YELLOW, "x", -4.2, -3.5)
     rotor = Node("Rotor", blades + blades.turned(y=90) + post(0.25, 0.7, STEEL).at(y=-0.5), at=(0, 1.7, 0))
     return group(cabin + boom + skid.mirrored(), rotor)
@@ -63,7 +69,9 @@ def blimp():
 
 
 def _winged(body, wing, shoulder):
-    return group(body, Node("WingL", wing.flipped(), at=(-shoulder, 0.2, 0)), Node("WingR", wing, at=(shoulder, 0.2, 0)))
+    return group(
+        body, Node("WingL", wing.flipped(), at=(-shoulder, 0.2, 0)), Node("WingR", wing, at=(shoulder, 0.2, 0))
+    )
 
 
 def bird():
@@ -75,7 +83,10 @@ def dragon():
     spine = [(0, 0.6, -6), (0, -0.2, -3.5), (0, 0, -1), (0, 0, 1), (0, 1, 2.8), (0, 1.4, 3.6)]
     body = tube(spine, [0.08, 0.5, 1.1, 1.1, 0.55, 0.5], PURPLE, 6).painted(YELLOW, lambda face: face.normal.y < -0.6)
     head = box((1.2, 1, 1.3), PURPLE, 0.2) + box((0.85, 0.55, 1.1), PURPLE, 0.14).at(0, -0.2, 1)
-    head += (spike(0.2, 1.2, CREAM).turned(x=-50).at(0.35, 0.4, -0.3) + sphere(0.2, YELLOW, 4, 3).glowing().at(0.55, 0.2, 0.4)).mirrored()
+    head += (
+        spike(0.2, 1.2, CREAM).turned(x=-50).at(0.35, 0.4, -0.3)
+        + sphere(0.2, YELLOW, 4, 3).glowing().at(0.55, 0.2, 0.4)
+    ).mirrored()
     crest = spike(0.35, 0.8, ORANGE).at(0, 0.85, -1.4).repeated(3, z=1.1)
     web = plate([(0, 1), (2.4, 2), (5.6, -0.4), (3.8, -0.5), (3.2, -1.9), (1.8, -1), (0, -1.6)], 0.1, ORANGE).flat()
     wing = web + tube([(0, 0.1, 1), (2.4, 0.1, 2), (5.6, 0.1, -0.4)], [0.3, 0.22, 0.06], PURPLE, 4)
@@ -128,7 +139,10 @@ def rocket():
 
 def meteor():
     places = [(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)]
-    crust = {f"Chunk{i + 1}": _lump(1.05, shade("#6b5566", 0.08 * i), i).at(*(1.25 * a for a in at)) for i, at in enumerate(places)}
+    crust = {
+        f"Chunk{i + 1}": _lump(1.05, shade("#6b5566", 0.08 * i), i).at(*(1.25 * a for a in at))
+        for i, at in enumerate(places)
+    }
     return _bursting({"Core": sphere(1.75, ORANGE).glowing()} | crust, [(0, 0, 0)])
 
 

@@ -27,9 +27,13 @@ def crate():
 
 
 def hay_bale():
-    return banded(box((2, 1.1, 1.2), "#f7cf52", 0.16), "#c98a2c", "x", 0.25, 0.7, 3).cut(x=0).without(
-        lambda face: face.centre.x < 0
-    ).mirrored().at(y=0.55)
+    return (
+        banded(box((2, 1.1, 1.2), "#f7cf52", 0.16), "#c98a2c", "x", 0.25, 0.7, 3)
+        .cut(x=0)
+        .without(lambda face: face.centre.x < 0)
+        .mirrored()
+        .at(y=0.55)
+    )
 
 
 def tyre(color):
@@ -53,7 +57,9 @@ def bowling_pin():
 
 
 def beach_ball():
-    return _segmented(sphere(1.4, WHITE, 12, 7), [RED, WHITE, BLUE, WHITE, YELLOW, WHITE], 6, 15).turned(-50, 30).at(y=1.4)
+    return (
+        _segmented(sphere(1.4, WHITE, 12, 7), [RED, WHITE, BLUE, WHITE, YELLOW, WHITE], 6, 15).turned(-50, 30).at(y=1.4)
+    )
 
 
 def _segmented(solid, colors, count, offset=0):
@@ -71,7 +77,9 @@ def snowman_parts():
     """Base, chest and head, which faces the camera."""
     eyes = panel(0.13, 0.16, INK).at(0.2, 2.95, -0.53).mirrored()
     hat = lathe([(0.62, 0), (0.4, 0.08, RED), (0.4, 0.25, INK), (0.44, 0.65)], INK, 6).at(y=3.2)
-    head = sphere(0.55, WHITE, 7, 4).at(y=2.8) + eyes + hat + cone(0.13, 0.65, ORANGE, 4).turned(x=-90).at(0, 2.75, -0.45)
+    head = (
+        sphere(0.55, WHITE, 7, 4).at(y=2.8) + eyes + hat + cone(0.13, 0.65, ORANGE, 4).turned(x=-90).at(0, 2.75, -0.45)
+    )
     arms = post(0.07, 1.1, WOOD, 3).turned(z=-55).at(0.55, 2).mirrored()
     chest = sphere(0.75, WHITE, 7, 4).at(y=1.85) + cylinder(0.56, 0.22, RED, 7).at(y=2.4) + arms
     return sphere(0.95, WHITE, 7, 4).at(y=0.8), chest, head
@@ -94,7 +102,9 @@ def urn():
 
 def ice_block():
     glint = panel(0.16, 0.8, WHITE).turned(z=-35).at(-0.2, 0.1, -0.76)
-    return (box((1.5, 1.5, 1.5), tint(SKY, 0.35), 0.2).flat() + glint + glint.scaled(0.6, 0.6, 1).at(0.3, -0.2)).at(y=0.75)
+    return (box((1.5, 1.5, 1.5), tint(SKY, 0.35), 0.2).flat() + glint + glint.scaled(0.6, 0.6, 1).at(0.3, -0.2)).at(
+        y=0.75
+    )
 
 
 def models():

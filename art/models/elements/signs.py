@@ -34,7 +34,9 @@ def finish_banner():
 
 
 def warning_sign():
-    board = sign(circle(1.6, 3)[::-1], 0.15, RED).turned(z=180) + decal(circle(1.1, 3), YELLOW, "-z").turned(z=180).at(z=-0.1)
+    board = sign(circle(1.6, 3)[::-1], 0.15, RED).turned(z=180) + decal(circle(1.1, 3), YELLOW, "-z").turned(z=180).at(
+        z=-0.1
+    )
     mark = panel(0.22, 0.6, INK).at(0, 0.25, -0.13) + panel(0.22, 0.2, INK).at(0, -0.28, -0.13)
     lamp = Node("Light", sphere(0.3, RED, 6, 3).glowing(), at=(0, 4.7, 0))
     return group(post(0.12, 2.6, STEEL).at(z=0.15) + block(1, 0.3, 1, GUNMETAL) + (board + mark).at(y=3), lamp)
@@ -64,4 +66,8 @@ def road_block():
 
 def models():
     found = {"FinishGate": finish_gate(), "FinishBanner": finish_banner(), "WarningSign": warning_sign()}
-    return found | {f"Cliff{theme}": cliff(theme, *colors) for theme, colors in CLIFFS.items()} | {"RoadBlock": road_block()}
+    return (
+        found
+        | {f"Cliff{theme}": cliff(theme, *colors) for theme, colors in CLIFFS.items()}
+        | {"RoadBlock": road_block()}
+    )

@@ -21,9 +21,11 @@ def _floor_plate(width, length):
 
 
 def _danger_ring(radius, inner=0.85):
-    return lathe([(radius, 0), (radius, LIFT), (radius * inner, LIFT)], ALARM, 12).without(
-        lambda face: len(face.points) > 4 or face.normal.y < 0.9
-    ).glowing()
+    return (
+        lathe([(radius, 0), (radius, LIFT), (radius * inner, LIFT)], ALARM, 12)
+        .without(lambda face: len(face.points) > 4 or face.normal.y < 0.9)
+        .glowing()
+    )
 
 
 def saw(travel):
@@ -58,12 +60,16 @@ def _gantry():
 
 def _pendulum(head):
     drop = GANTRY_HEIGHT - 1.8
-    arm = Node("Arm", post(0.17, drop, STEEL).at(y=-drop), Node("Head", head, at=(0, -drop, 0)), at=(0, GANTRY_HEIGHT, 0))
+    arm = Node(
+        "Arm", post(0.17, drop, STEEL).at(y=-drop), Node("Head", head, at=(0, -drop, 0)), at=(0, GANTRY_HEIGHT, 0)
+    )
     return group(_gantry(), arm)
 
 
 def hammer():
-    end = cylinder(1.35, 0.5, STEEL, 8, "x", 0.12).at(1.5) + spike(0.3, 0.7, BLADE).turned(z=-90).at(1.7, 0.65).around(4, "x")
+    end = cylinder(1.35, 0.5, STEEL, 8, "x", 0.12).at(1.5) + spike(0.3, 0.7, BLADE).turned(z=-90).at(1.7, 0.65).around(
+        4, "x"
+    )
     return _pendulum(cylinder(1.15, 2.6, RED, 8, "x") + end.mirrored() + skull(0.85).at(z=-1.1))
 
 
@@ -73,7 +79,10 @@ def _spiked_ball():
 
 
 def spinner():
-    bar = banded(cylinder(0.34, 7, YELLOW, 6, "x"), INK, "x", -3.5, 3.5, 9) + _spiked_ball().scaled(0.55).at(3.5).mirrored()
+    bar = (
+        banded(cylinder(0.34, 7, YELLOW, 6, "x"), INK, "x", -3.5, 3.5, 9)
+        + _spiked_ball().scaled(0.55).at(3.5).mirrored()
+    )
     rotor = Node("Rotor", bar + dome(0.8, RED, 8, 2).at(y=0.1), at=(0, 1, 0))
     return group(post(1.1, 1, GUNMETAL, 8, 0.6) + _danger_ring(4.6, 0.95), rotor)
 
@@ -81,21 +90,32 @@ def spinner():
 def roller():
     points = spike(0.28, 0.7, BLADE).at(y=0.7).around(5, "x")
     rows = Solid.of(points.turned(x=36 * i).at(i - 2) for i in range(5))
-    return group(Node("Drum", cylinder(0.8, 5, RED, 8, "x") + cylinder(1, 0.3, YELLOW, 8, "x").at(2.6).mirrored() + rows, at=(0, 1.2, 0)))
+    return group(
+        Node(
+            "Drum",
+            cylinder(0.8, 5, RED, 8, "x") + cylinder(1, 0.3, YELLOW, 8, "x").at(2.6).mirrored() + rows,
+            at=(0, 1.2, 0),
+        )
+    )
 
 
 def crusher():
     weight = block(4.4, 2, 3, RED, bevel=0.2) + hazard_board(4, 0.6).at(0, 0.5, -1.53) + skull(0.8).at(0, 1.35, -1.53)
     teeth = spike(0.45, 0.6, BLADE).turned(z=180).at(-1.5, 0, -1).repeated(4, x=1).repeated(2, z=2)
     frame = block(0.6, 7.4, 1, YELLOW).at(2.6).mirrored() + box((6.2, 0.8, 1.4), GUNMETAL, 0.12).at(y=7.4)
-    return group(_floor_plate(5.8, 3.8) + frame, Node("Press", weight + teeth + post(0.35, 4.6, STEEL, 6).at(y=2), at=(0, 0.6, 0)))
+    return group(
+        _floor_plate(5.8, 3.8) + frame,
+        Node("Press", weight + teeth + post(0.35, 4.6, STEEL, 6).at(y=2), at=(0, 0.6, 0)),
+    )
 
 
 def laser():
     pylon = block(0.9, 2.8, 0.9, GUNMETAL, bevel=0.12) + hazard_board(0.7, 0.35).at(0, 0.5, -0.47)
     pylon += sphere(0.4, ALARM, 6, 3).glowing().at(y=3)
     beam = cylinder(0.16, 6, ALARM, 4, "x") + cylinder(0.07, 6, WHITE, 4, "x").at(0, 0.1, -0.1)
-    return group(pylon.at(3.3).mirrored() + _floor_plate(6, 1.2), Node("Beam", beam.at(y=0.7).repeated(3, y=0.8).glowing()))
+    return group(
+        pylon.at(3.3).mirrored() + _floor_plate(6, 1.2), Node("Beam", beam.at(y=0.7).repeated(3, y=0.8).glowing())
+    )
 
 
 def fire_vent():
@@ -108,7 +128,9 @@ def fire_vent():
 
 def icicles():
     random = Random(3)
-    points = [shard(random.uniform(1.6, 2.4), SKY, 0.36).turned(random.uniform(25, 45), 52 * i).at(y=0.2) for i in range(7)]
+    points = [
+        shard(random.uniform(1.6, 2.4), SKY, 0.36).turned(random.uniform(25, 45), 52 * i).at(y=0.2) for i in range(7)
+    ]
     cluster = Solid.of(points) + shard(3.2, tint(SKY, 0.4))
     return cluster.striped(ALARM, "y", 1.45, 4) + _danger_ring(2)
 

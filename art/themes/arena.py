@@ -3,7 +3,6 @@
 import math
 
 from kit.palette import (
-    BLUE,
     GREEN,
     GUNMETAL,
     INK,

@@ -8,6 +8,7 @@ layout(location = 3) in vec2 aUv;
 
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
+uniform vec3 uForward;
 uniform vec3 uCurve;     // x and y for each squared unit beyond z
 uniform vec2 uFogRange;  // start, and 1 / depth
 
@@ -23,7 +24,7 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform mat4 uToShadow;
-uniform vec2 uShadowFade;   // distances between which live shadows fade away
+uniform vec2 uShadowFade;   // depths between which live shadows fade away
 uniform vec3 uLevelShadow;  // 1 / width, 1 / height, offset
 
 out vec3 vSun;
@@ -36,8 +37,9 @@ const float kNormalOffset = 0.09;  // keeps a face out of its own shadow
 void main() {
     float ahead = max(aPosition.z - uCurve.z, 0.0);
     gl_Position = uViewProjection * vec4(aPosition + vec3(uCurve.x, -uCurve.y, 0.0) * ahead * ahead, 1.0);
-    float range = distance(aPosition, uEye);
-    vFog = (range - uFogRange.x) * uFogRange.y;
+    // Unlike the distance, the depth interpolates exactly over a large triangle.
+    float depth = dot(aPosition - uEye, uForward);
+    vFog = (depth - uFogRange.x) * uFogRange.y;
     vColor = aColor;
 #if defined(TEXTURED) || defined(MELT)
     vUv = aUv;
@@ -45,7 +47,7 @@ void main() {
 
 #ifdef LIT
     vec3 normal = aNormal.xyz;
-    vec3 toEye = (uEye - aPosition) / range;
+    vec3 toEye = normalize(uEye - aPosition);
     float lit = step(0.0, aNormal.w);
     float gloss = max(aNormal.w, 0.0);
     float sunward = max(dot(normal, uToSun), 0.0);
@@ -62,7 +64,7 @@ void main() {
     vSun = lit * uSunColor * (aColor.rgb * sunward + 0.5 * gloss * highlight * highlight * aColor.a);
 
     vShadow = vec4((uToShadow * vec4(aPosition + normal * kNormalOffset, 1.0)).xyz,
-                   smoothstep(uShadowFade.x, uShadowFade.y, range));
+                   (depth - uShadowFade.x) / (uShadowFade.y - uShadowFade.x));
     vLevel = vec3(aPosition.x * uLevelShadow.x + 0.5, (uLevelShadow.z - aPosition.z) * uLevelShadow.y,
                   smoothstep(0.5, 3.0, aPosition.y));
 #endif

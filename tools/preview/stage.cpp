@@ -1,5 +1,6 @@
 #include "stage.h"
 
+#include "core/ui/view.h"
 #include "engine/base/strings.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
@@ -71,6 +72,7 @@ Stage::Stage(const std::string& path, const StageSettings& settings)
         mSubject = Make(path, mCarrier);
     }
     mSubject->SetActive(true);
+    core::LocalizeLabels(mSubject);
     Switch(mSubject, settings.show, true);
     Switch(mSubject, settings.hide, false);
     for (const std::string& other : settings.with) Place(other);

@@ -146,6 +146,7 @@ void ScenePass::SetUniforms(const Program& program, const View& view, const Rend
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uEye", view.position);
+    program.Set("uForward", view.rotation * kForward);
     program.Set("uCurve", Vec3(view.curve, view.position.z + View::kStraightDistance));
     program.Set("uFogRange",
                 Vec2(sky.fogStart, settings.fog && view.perspective ? 1 / (sky.fogEnd - sky.fogStart) : 0));
@@ -155,7 +156,7 @@ void ScenePass::SetUniforms(const Program& program, const View& view, const Rend
     program.SetRgb("uSkyLight", sky.skyLight);
     program.SetRgb("uGroundLight", sky.groundLight);
     program.Set("uToShadow", mShadows.FromWorld());
-    program.Set("uShadowFade", Vec2(ShadowMap::kFadeStart, ShadowMap::kReach));
+    program.Set("uShadowFade", Vec2(ShadowMap::kFadeStart, ShadowMap::kFadeEnd));
     program.Set("uLevelShadow",
                 Vec3(perUnit(kShadowMapWidth), perUnit(kShadowMapHeight), settings.globals.GetFloat(kShadowMapOffset)));
     program.Set("uTexture", kTextureUnit);

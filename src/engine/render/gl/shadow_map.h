@@ -10,7 +10,7 @@ namespace engine {
 class ShadowMap {
 public:
     /// Things further from the camera cast none, and shadows fade away before that.
-    static constexpr float kReach = 75, kFadeStart = 58;
+    static constexpr float kReach = 75, kFadeStart = 52, kFadeEnd = 68;
 
     ShadowMap();
 

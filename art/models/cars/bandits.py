@@ -107,8 +107,8 @@ def shark(car):
 def ironclad(car):
     tower = [(-2.05, 1.5, 0.6, 1.2), (-1.6, 1.84, 0.38, 1.52), (0.1, 1.84, 0.38, 1.52)]
     nose = [(0.35, 1.84, 0.38, 1.28), (1.4, 1.8, 0.38, 1.28), (2.05, 1.5, 0.52, 0.86)]
-    body = hull(tower + nose, SLATE, 0.3).bottomless().flat()
-    body = body.inset(lambda face: 0.6 < face.normal.y < 0.8 and face.area_vector.length > 0.4, 0.07, CHARCOAL)
+    body = hull(tower + nose, CHARCOAL, 0.3).bottomless().flat()
+    body = body.inset(lambda face: 0.6 < face.normal.y < 0.8 and face.area_vector.length > 0.4, 0.09, AMBER)
     body = body.striped(CRIMSON, "x", -0.45, 0.45, up) + hatch(car, 1.28)
     body += scowl(0.46, 0.74, 2.05) + scowl(0.26, 0.86, -2.05) + skull(0.6).turned(y=180).turned(x=33).at(0, 1.09, 1.72)
     body += skull(0.5).turned(x=-35.4).at(0, 1.375, -1.83) + pipe([(0.6, 0.9, -1.8), car.exhaust], sides=5).mirrored()

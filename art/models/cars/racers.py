@@ -28,7 +28,7 @@ def buggy(car):
             "Pennant": pennant,
             **pair("Mudguard", fender(car, 1, ORANGE, 25, 115, steps=3)),
             "Windscreen": windscreen(1.25, 0.3, BLUE).at(0, 0.99, 0.88),
-            "Spoiler": wing(1.6, BLUE, WHITE).at(0, 1.46, -1.92),
+            "Spoiler": wing(1.6, ORANGE, BLUE).striped(WHITE, "x", -0.16, 0.16).at(0, 1.46, -1.92),
         },
         wheel(YELLOW, knobbly=True),
         springs=YELLOW,

@@ -2,7 +2,7 @@
 
 from kit.animation import ANY_STATE, clip, go, layer, move, turn, write_animator
 
-from .body import HEAD, LEFT_ARM, PELVIS, RIGHT_ARM
+from .body import HEAD, LEFT_ARM, LEFT_LEG, PELVIS, RIGHT_ARM, RIGHT_LEG
 
 REST = (0, 0, 0)
 SWING_SECONDS = 1.1  # a little over the club's cool-down, so that every swing can hit
@@ -39,9 +39,10 @@ def _fight():
             keys += [(start + SWING_SECONDS, 0)]
         return turn(bone, *keys)
 
+    planted_feet = [swings(leg, -12, 28) for leg in (LEFT_LEG, RIGHT_LEG)]
     states = {
         "threaten": clip(1, _sway(RIGHT_ARM, 1, (12, 0, 10), (-12, 0, -10)), loop=True),
-        "swing": clip(SWING_SECONDS * SWINGS, swings(RIGHT_ARM, 40, -68), swings(PELVIS, 12, -28)),
+        "swing": clip(SWING_SECONDS * SWINGS, swings(RIGHT_ARM, 40, -68), swings(PELVIS, 12, -28), *planted_feet),
     }
     return layer("Fight", states, [go(ANY_STATE, "swing", on="attackOn"), go("swing", "threaten")])
 

@@ -10,6 +10,7 @@
 #include "core/ui/text_lines.h"
 #include "core/ui/ui_event.h"
 #include "core/ui/view.h"
+#include "core/ui/vector_grid.h"
 #include "engine/scene/templates.h"
 
 namespace core {
@@ -29,6 +30,8 @@ void RegisterComponents() {
     RegisterComponent<UIUnderLine>("UIUnderLine");
     RegisterComponent<FSMClearSignals>("FSMClearSignals");
     RegisterComponent<StateMachineBehaviour4DotX>("StateMachineBehaviour4DotX");
+    RegisterComponent<VectorGrid>("VectorGrid");
+    RegisterComponent<VectorGridForce>("VectorGridForce");
 }
 
 }  // namespace core

@@ -20,12 +20,7 @@ struct CanvasVertex {
 };
 
 /// What triangles are filled with. Without a texture it is their colours alone; one with a single channel holds glyphs.
-struct Paint {
-    TextureRef texture;
-    bool repeats = false;
-
-    bool operator==(const Paint&) const = default;
-};
+using Paint = TextureRef;
 
 /// The triangles of one graphic in its node's space, in the order they are drawn.
 struct CanvasMesh {

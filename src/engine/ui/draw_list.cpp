@@ -1,6 +1,6 @@
 #include "engine/ui/draw_list.h"
 
-#include "engine/render/drawable.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
 
@@ -15,9 +15,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 /// A graphic's colours may come from tweens that overshoot.
-Color Premultiplied(Color color, float groupAlpha) {
-    const float alpha = Clamp01(color.a) * groupAlpha;
-    return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha};
+Color Faded(Color color, float groupAlpha) {
+    return Premultiplied({Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a) * groupAlpha});
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void CanvasDrawList::Add(const Graphic& graphic, const CanvasPlace& place) {
         batch.boxes.push_back(box);
         for (const CanvasVertex& vertex : rest.first(run.count)) {
             batch.vertices.push_back({TransformPoint(toScreen, Vec3(vertex.position, 0)), vertex.uv,
-                                      Premultiplied(vertex.color, place.alpha), vertex.edge,
+                                      Faded(vertex.color, place.alpha), vertex.edge,
                                       vertex.slope > 0 ? pixelsPerUnit / vertex.slope : 0});
         }
         rest = rest.subspan(run.count);

@@ -78,13 +78,12 @@ void Image::FillMesh(CanvasMesh& mesh) const {
         glm::min(Vec2(borderScale / sprite->pixelsPerUnit), rect.size / glm::max(low + high, 1e-3f));
     const auto units = SliceLines(rect, low * unitsPerPixel, high * unitsPerPixel);
 
-    const Paint paint{.texture = sprite->texture};
     for (size_t patch = 0; patch < 9; ++patch) {
         const Rect place = Patch(units, patch % 3, patch / 3);
         if (place.size.x <= 0 || place.size.y <= 0) continue;
         const Rect part = Patch(shares, patch % 3, patch / 3);
         const Rect uv{sprite->Uv(part.min), sprite->Uv(part.Max()) - sprite->Uv(part.min)};
-        AddFilled(mesh, QuadCorners(place, uv, look), paint, rect, fill, mFillAmount);
+        AddFilled(mesh, QuadCorners(place, uv, look), sprite->texture, rect, fill, mFillAmount);
     }
 }
 
@@ -108,9 +107,8 @@ Rect Image::ShownRect() const {
 void RawImage::FillMesh(CanvasMesh& mesh) const {
     // An offset that scrolls for an hour would lose its precision on the way to the pixels.
     const Rect window{glm::fract(uv.min), uv.size};
-    const bool repeats = window.Max().x > 1 || window.Max().y > 1;
     const Rect fromTop{{window.min.x, 1 - window.min.y}, {window.size.x, -window.size.y}};
-    mesh.AddQuad(Frame().LocalRect(), fromTop, {.color = color}, {.texture = texture, .repeats = repeats});
+    mesh.AddQuad(Frame().LocalRect(), fromTop, {.color = color}, texture);
 }
 
 void RawImage::Describe(Fields& fields) {

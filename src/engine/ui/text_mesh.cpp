@@ -37,7 +37,7 @@ void Text::AddLayer(std::span<const PlacedLetter> letters, Vec2 offset, float sw
         if (!picture.page) continue;
         look.color = ink ? *ink : letter->color ? *letter->color * kWhite.WithAlpha(color.a) : color;
         const Rect quad{pen + offset + picture.quad.min * size, picture.quad.size * size};
-        mMesh.AddQuad(quad, picture.uv, look, {.texture = picture.page}, (GlyphAtlas::kReach - swell) * size);
+        mMesh.AddQuad(quad, picture.uv, look, picture.page, (GlyphAtlas::kReach - swell) * size);
     }
 }
 

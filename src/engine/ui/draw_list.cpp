@@ -66,12 +66,13 @@ void CanvasDrawList::AddDrawables(const Node& node, const CanvasPlace& place) {
 }
 
 CanvasDrawList::Batch& CanvasDrawList::BatchFor(const Paint& paint, const Rect& clip, const Rect& box) {
+    Batch* earliest = nullptr;
     for (size_t i = mUsed; i > 0 && mBatches[i - 1].drawables == nullptr; --i) {
         Batch& batch = mBatches[i - 1];
-        if (batch.paint == paint && batch.clip == clip) return batch;
+        if (batch.paint == paint && batch.clip == clip) earliest = &batch;
         if (std::ranges::any_of(batch.boxes, [&](const Rect& other) { return Overlap(box, other); })) break;
     }
-    return NewBatch(paint, clip);
+    return earliest != nullptr ? *earliest : NewBatch(paint, clip);
 }
 
 CanvasDrawList::Batch& CanvasDrawList::NewBatch(const Paint& paint, const Rect& clip) {

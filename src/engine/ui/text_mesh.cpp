@@ -18,7 +18,11 @@ void Text::FillMesh(CanvasMesh& mesh) const {
 // Layer by layer, not letter by letter, so that no outline covers the letter before it.
 void Text::BuildMesh() const {
     mMesh.Clear();
-    const std::vector<PlacedLetter> letters = PlaceLetters();
+    std::vector<PlacedLetter> letters = PlaceLetters();
+    // A long Chinese text has glyphs on several pages, and each change of page is a draw call.
+    std::ranges::stable_sort(letters, {}, [size = FittedSize()](const PlacedLetter& placed) {
+        return Service<GlyphAtlas>().Picture(*placed.letter->glyph, size).page.get();
+    });
     const float outline = std::min(style.outline / style.size, kMaxOutline);
     const Color fade = kWhite.WithAlpha(color.a);
     if (style.shadow != Vec2())

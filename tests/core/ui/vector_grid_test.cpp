@@ -8,6 +8,8 @@ namespace {
 
 class SpringGrid : public EngineTest {
 protected:
+    SpringGrid() { core::RegisterComponents(); }
+
     VectorGrid& Grid(std::string_view fields) {
         Node& node = Build(fmt::format(R"({{"position": [10, 0, 0], "components": {{"VectorGrid": {}}}}})", fields));
         Frames();

@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/platform/screen.h"
-#include "engine/render/gl/scene_pass.h"
+#include "engine/render/gl/canvas_pass.h"
 
 namespace engine {
 namespace {
@@ -40,6 +40,7 @@ public:
                 DrawAside(*camera, camera->target->Size()).CopyToTexture(mTextures.Bind(camera->target));
         std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
         DrawToScreen(cameras);
+        mCanvas.Draw();
         return mStats;
     }
 
@@ -68,6 +69,7 @@ private:
     DrawStats mStats;
     TextureCache mTextures;
     ScenePass mScene{mTextures, mStats};
+    CanvasPass mCanvas{mTextures, mScene, mStats};
     FrameBuffer mSamples{kSamples}, mPicture;
     FrameBuffer mAsideSamples{kSamples}, mAside;  ///< for render textures and snapshots
 };

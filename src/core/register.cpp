@@ -9,8 +9,8 @@
 #include "core/ui/state_machine_behaviour_4_dot_x.h"
 #include "core/ui/text_lines.h"
 #include "core/ui/ui_event.h"
-#include "core/ui/view.h"
 #include "core/ui/vector_grid.h"
+#include "core/ui/view.h"
 #include "engine/scene/templates.h"
 
 namespace core {

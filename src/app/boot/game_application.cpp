@@ -1,5 +1,8 @@
 #include "app/boot/game_application.h"
 
+#include "app/boot/loading_scene.h"
+#include "app/boot/message_agree.h"
+#include "app/boot/splash_node.h"
 #include "app/services/ab_test_manager.h"
 #include "app/state/game_manager.h"
 #include "app/state/item_manager.h"
@@ -7,6 +10,8 @@
 #include "core/sound/sound_2d_key2audio_proxy.h"
 #include "core/text/string_template.h"
 #include "engine/engine.h"
+#include "engine/platform/browser.h"
+#include "engine/scene/scenes.h"
 
 namespace app {
 namespace {
@@ -17,6 +22,11 @@ constexpr int kFrameRate = 60;
 std::string LanguageWord(const std::string& /*theirs*/) {
     const std::string language = ToLower(Engine::Get().Settings().language);
     return language == "chinesesimplified" ? "chinese" : language;
+}
+
+Ref<SplashNode> FindSplash() {
+    const Ref<Node> node = Scenes::FindActive("SplashNode");
+    return node ? node->Get<SplashNode>() : nullptr;
 }
 
 const std::string& Message(std::string_view key) {
@@ -40,7 +50,12 @@ void GameApplication::OnCreate() {
     Sound2DKey2AudioProxy::Install();
     ItemManager::Instance().Initialize();
     ABTestManager::SetWithWeights({5, 1, 1, 1, 1});
-    Initialization();
+
+    const Ref<SplashNode> splash = FindSplash();
+    if (splash && appTag() == kAgreementTag)
+        MessageAgree::Create(StringTemplate::Text("@9016"), *splash->ccCanvas, {*this, [this] { Initialization(); }});
+    else
+        Initialization();
 }
 
 void GameApplication::Initialization() {
@@ -49,6 +64,8 @@ void GameApplication::Initialization() {
     onADWasClicked.Add(*this, [] { GameManager::getInstance().OnADWasClicked(); });
     onGetRemoteParamsCompleted.Add(*this, [] { GameManager::getInstance().RefreshRemoteParams(); });
     GameManager::getInstance().Track("quilbo_game_init");
+    if (const Ref<SplashNode> splash = FindSplash(); splash && !StartupScene->empty())
+        splash->Show({*this, [] { LoadingScene::GotoScene(*StartupScene); }});
 }
 
 void GameApplication::OnFocus(bool focused) {
@@ -62,7 +79,7 @@ void GameApplication::AdButtonShown(eAdsTag tag) {
 }
 
 void GameApplication::OpenLink(const std::string& url) {
-    Log::Info("OpenLink {}", url);
+    OpenInBrowser(url);
 }
 
 }  // namespace app

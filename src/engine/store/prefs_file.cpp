@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/resources.h"
 #include "engine/store/durable_file.h"
 
@@ -52,6 +53,8 @@ std::optional<PrefsValue> ToPrefsValue(const Json& json) {
 }
 
 Json ToJson(const PrefsValue& value) {
+    // By way of its shortest text, or 0.1f would be written as 0.10000000149011612.
+    if (const float* real = std::get_if<float>(&value)) return TryParseDouble(fmt::format("{}", *real)).value_or(0);
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
 

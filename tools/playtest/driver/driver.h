@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/temp_folder.h"
+#include "playtest/driver/frame_stats.h"
+#include "playtest/scripted_application.h"
+
+namespace engine {
+class Offscreen;
+}
+
+/// The real game, played by a program (docs/playtest.md).
+namespace playtest {
+
+struct Options {
+    std::filesystem::path dataDir;  ///< empty: a fresh temporary folder
+    uint64_t seed = 1;
+    std::string language = "English";
+    Vec2i size{540, 960};
+    int fps = 60;
+    DateTime now = *ParseDateTime("2024-01-01T12:00:00");
+    std::optional<std::string> remote;  ///< the answer to the remote-parameter request
+    bool draw = false;                  ///< draw every frame, and wait for the GPU
+};
+
+/// Runs the game on a simulated clock, as fast as the machine allows and without a display. The engine runs from the
+/// start, so that the store can be filled; the app starts at `Boot`. What cannot be done raises an error.
+/// Seconds are real time; pixels count from the bottom left.
+class Driver : public Referable {
+public:
+    using Ads = ScriptedApplication::Ads;
+    static constexpr float kUsualPatience = 30;  ///< seconds
+
+    explicit Driver(Options options = {});
+    ~Driver() override;
+
+    /// Starts the app without running a frame. Harmless twice.
+    void Launch();
+    /// Launches, and runs until the home screen is up, the app waits for the player, or it has quit.
+    void Boot();
+    /// Ends the game as closing its window does. Only `Errors` may be asked afterwards.
+    void Quit() { mEngine.reset(); }
+    /// The app has asked to end; from then on no frame runs.
+    bool HasQuit() const { return !mEngine || mEngine->QuitRequested(); }
+
+    void Frame();
+    void Wait(float seconds);
+    /// Returns whether `done` came true in time.
+    bool RunUntil(const std::function<bool()>& done, float seconds = kUsualPatience);
+    /// Runs until the node is visible.
+    Node& Until(std::string_view path, float seconds = kUsualPatience);
+
+    // ---- The player. Each of these runs one frame, and a tap two. ----
+
+    /// At the node's centre, through the real hit test.
+    void Tap(std::string_view path);
+    void Down(Vec2 pixel);
+    void Move(Vec2 pixel);
+    void Up();
+    void Back();
+    void Focus(bool focused);
+
+    /// An advert's result comes that many seconds later, or inside the call.
+    void SetAds(Ads mode, float seconds = 0);
+
+    // ---- Looking. See also node_query.h and game_state.h. ----
+
+    /// Each since it was last asked.
+    std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(ScriptedApplication::GetScript().events, {}); }
+    std::vector<std::string> TakeSounds() { return std::exchange(mSounds, {}); }
+    FrameStats TakeStats() { return std::exchange(mStats, {}); }
+    /// The errors logged so far.
+    LogCapture& Errors() { return mErrors; }
+    /// Draws the present frame into a PNG.
+    void Shot(const std::filesystem::path& file);
+
+private:
+    Offscreen& Display();
+
+    Options mOptions;
+    TempFolder mTempFolder;
+    LogCapture mErrors;
+    std::unique_ptr<Offscreen> mDisplay;
+    std::vector<std::string> mSounds;
+    FrameStats mStats;
+    bool mLaunched = false;
+    std::optional<Engine> mEngine;
+};
+
+}  // namespace playtest

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+
+namespace playtest {
+
+/// The root names of the popups and dialogs that are open and not yet closing, in tree order.
+std::vector<std::string> OpenPopups();
+
+/// The answer to `state`.
+engine::Json GameState();
+
+}  // namespace playtest

@@ -22,7 +22,7 @@ def _saw_blade(y, radius):
 
 def _word(text, x, baseline, size, face, side):
     """Block letters: a face that darkens downward, on a thick lower side."""
-    letters = lettering(text, x, baseline, size).painted(WHITE, 3)
+    letters = lettering(text, x, baseline, size)
     block = group(letters.painted(side).at(0, drop) for drop in (14, 9, 4))
     top = baseline - size * 0.72
     paint = rect(0, top, LOGO_WIDTH * 1.2, baseline - top + 6, downward(*face))
@@ -40,9 +40,8 @@ def _lane(y):
 
 def _logo():
     wreck = _word("WRECK", MIDDLE + 44, 268, 172, ("#fff6a8", YELLOW, ORANGE), deep(RED, 0.25))
-    crack = line("M398,140L384,176L408,196L386,228L398,240", 5, INK).within(wreck)
-    lane = _word("LANE", MIDDLE + 66, 394, 122, (WHITE, WHITE, tint(SKY, 0.3)), deep(BLUE, 0.3))
-    words = (_lane(300) + wreck + crack + lane).leaning(10).turned(-5, MIDDLE, 280)
+    lane = _word("LANE", MIDDLE + 66, 394, 128, (WHITE, WHITE, tint(SKY, 0.3)), deep(BLUE, 0.3))
+    words = (_lane(300) + wreck + lane).leaning(10).turned(-5, MIDDLE, 280)
     sparks = group(
         spikes(x, y, size, size * 0.36, 4, YELLOW, 1).outlined(4).turned(15, x, y)
         for x, y, size in ((590, 62, 32), (646, 34, 15), (124, 112, 20))

@@ -47,7 +47,9 @@ void SplashNode::Show(Callback<> callback) {
 
     tween::Scale(cclogoNode.GetNode(), kLogoGrowth, kLogoGrowthSeconds);
     tween::Fade(*cclogoNode, 1, kFadeSeconds).Delay(kFadeSeconds);
-    tween::Fade(*cclogoNode, 0, kFadeSeconds).Delay(SplashActionTime).OnComplete(*this, [this] { DoActionHealthTip(); });
+    tween::Fade(*cclogoNode, 0, kFadeSeconds).Delay(SplashActionTime).OnComplete(*this, [this] {
+        DoActionHealthTip();
+    });
 }
 
 void SplashNode::DoActionHealthTip() {

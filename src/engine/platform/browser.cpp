@@ -9,7 +9,8 @@ namespace engine {
 
 void OpenInBrowser(const std::string& url) {
     const std::string lower = ToLower(url);
-    if (!lower.starts_with("http://") && !lower.starts_with("https://")) return Log::Warning("Not a web address: {}", url);
+    if (!lower.starts_with("http://") && !lower.starts_with("https://"))
+        return Log::Warning("Not a web address: {}", url);
     Log::Info("Opening {}", url);
     const char* display = SDL_GetCurrentVideoDriver();
     if (display == nullptr || std::string_view(display) == "offscreen") return;

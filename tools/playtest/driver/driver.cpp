@@ -79,7 +79,8 @@ bool Driver::RunUntil(const std::function<bool()>& done, float seconds) {
 }
 
 Node& Driver::Until(std::string_view path, float seconds) {
-    if (!RunUntil([&] { return IsShown(path); }, seconds)) throw Error("\"{}\" did not show within {} s", path, seconds);
+    if (!RunUntil([&] { return IsShown(path); }, seconds))
+        throw Error("\"{}\" did not show within {} s", path, seconds);
     return *FindNode(path);
 }
 

@@ -49,14 +49,10 @@ void FrameStats::AddDrawing(const DrawStats& drawn) {
 }
 
 Json FrameStats::Report() const {
-    return {{"frames", mFrameMs.size()},
-            {"wallSeconds", ToThousandths(mWallTime.Milliseconds() / 1000)},
-            {"frameMs", Spread(mFrameMs)},
-            {"updateMs", Spread(mUpdateMs)},
-            {"drawCalls", mMostDrawCalls},
-            {"triangles", mMostTriangles},
-            {"objects", CountNodes()},
-            {"rssMb", ToThousandths(ResidentMegabytes())}};
+    return {{"frames", mFrameMs.size()},   {"wallSeconds", ToThousandths(mWallTime.Milliseconds() / 1000)},
+            {"frameMs", Spread(mFrameMs)}, {"updateMs", Spread(mUpdateMs)},
+            {"drawCalls", mMostDrawCalls}, {"triangles", mMostTriangles},
+            {"objects", CountNodes()},     {"rssMb", ToThousandths(ResidentMegabytes())}};
 }
 
 }  // namespace playtest

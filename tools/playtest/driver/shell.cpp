@@ -89,7 +89,8 @@ void DescribeNode(Call& call) {
     call.answer["exists"] = bool(node);
     call.answer["visible"] = IsShown(path);
     call.answer["text"] = text ? Json(*text) : Json();
-    call.answer["rect"] = rect ? Json{ToJson(rect->min.x), ToJson(rect->min.y), ToJson(rect->size.x), ToJson(rect->size.y)} : Json();
+    call.answer["rect"] =
+        rect ? Json{ToJson(rect->min.x), ToJson(rect->min.y), ToJson(rect->size.x), ToJson(rect->size.y)} : Json();
 }
 
 void Events(Call& call) {

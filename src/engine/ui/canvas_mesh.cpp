@@ -33,7 +33,10 @@ void CanvasMesh::AddQuad(const Rect& rect, const Rect& uv, const CanvasVertex& l
 
 std::array<CanvasVertex, 4> QuadCorners(const Rect& rect, const Rect& uv, const CanvasVertex& look) {
     const auto corner = [&](Vec2 share) {
-        return CanvasVertex{rect.min + rect.size * share, uv.min + uv.size * share, look.color, look.edge, look.slope};
+        CanvasVertex vertex = look;
+        vertex.position = rect.min + rect.size * share;
+        vertex.uv = uv.min + uv.size * share;
+        return vertex;
     };
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }

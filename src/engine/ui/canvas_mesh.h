@@ -17,6 +17,8 @@ struct CanvasVertex {
     /// For glyphs: the value of the distance field at which the ink ends, and its change over one unit.
     float edge = 0;
     float slope = 0;
+    /// An outline or a shadow. It fades sooner than what lies on it, through which it would show as dirt.
+    bool backing = false;
 };
 
 /// What triangles are filled with. Without a texture it is their colours alone; one with a single channel holds glyphs.

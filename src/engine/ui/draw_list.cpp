@@ -15,8 +15,10 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 /// A graphic's colours may come from tweens that overshoot.
-Color Faded(Color color, float groupAlpha) {
-    return Premultiplied({Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a) * groupAlpha});
+Color Faded(const CanvasVertex& vertex, float groupAlpha) {
+    const auto [r, g, b, a] = vertex.color;
+    const float fade = vertex.backing ? groupAlpha * groupAlpha : groupAlpha;
+    return Premultiplied({Clamp01(r), Clamp01(g), Clamp01(b), Clamp01(a) * fade});
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void CanvasDrawList::Add(const Graphic& graphic, const CanvasPlace& place) {
         batch.boxes.push_back(box);
         for (const CanvasVertex& vertex : rest.first(run.count)) {
             batch.vertices.push_back({TransformPoint(toScreen, Vec3(vertex.position, 0)), vertex.uv,
-                                      Faded(vertex.color, place.alpha), vertex.edge,
+                                      Faded(vertex, place.alpha), vertex.edge,
                                       vertex.slope > 0 ? pixelsPerUnit / vertex.slope : 0});
         }
         rest = rest.subspan(run.count);

@@ -29,7 +29,7 @@ public:
     Color GetColor() const override { return color; }
     void SetColor(Color value) override { color = value; }
 
-    /// Adds its triangles. Called for every frame that is drawn, and for no other.
+    /// Puts its triangles into an empty mesh. Called for every frame that is drawn, and for no other.
     virtual void FillMesh(CanvasMesh& mesh) const = 0;
 
     void Describe(Fields& fields) override;

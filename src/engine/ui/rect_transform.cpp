@@ -70,6 +70,7 @@ void RectTransform::Settle() {
 }
 
 // The node has decided where it lies under its new parent; the anchored position follows from that.
+// This cannot wait, since sizes are readable at once. It only moves nodes, and so leaves the tree as it is.
 void RectTransform::OnRearranged() {
     const Vec3 position = GetNode().LocalPosition();
     TakeParentRect();

@@ -36,7 +36,7 @@ std::vector<Rect> Text::BoxesOf(size_t begin, size_t end) const {
         if (letter->offset < begin || letter->offset >= end) continue;
         const Vec2 corner(pen.x, pen.y - size / 2);
         if (boxes.empty() || boxes.back().min.y != corner.y) boxes.push_back({corner, {0, size}});
-        boxes.back().size.x = pen.x + letter->advance * size - boxes.back().min.x;
+        boxes.back().size.x = pen.x + (letter->advance - letter->glyph->blankTail) * size - boxes.back().min.x;
     }
     return boxes;
 }

@@ -24,7 +24,7 @@ void Text::BuildMesh() const {
         return Service<GlyphAtlas>().Picture(*placed.letter->glyph, size).page.get();
     });
     const float outline = std::min(style.outline / style.size, kMaxOutline);
-    const Color fade = kWhite.WithAlpha(color.a);
+    const Color fade = kWhite.WithAlpha(color.a * color.a);
     if (style.shadow != Vec2())
         AddLayer(letters, style.shadow * FittedSize() / style.size, outline, style.shadowColor * fade);
     if (outline > 0) AddLayer(letters, {}, outline, style.outlineColor * fade);
@@ -35,10 +35,11 @@ void Text::BuildMesh() const {
 void Text::AddLayer(std::span<const PlacedLetter> letters, Vec2 offset, float swell, std::optional<Color> ink) const {
     const float size = FittedSize();
     constexpr float kFieldPerEm = 0.5f / GlyphAtlas::kReach;
-    CanvasVertex look{.edge = 0.5f - swell * kFieldPerEm, .slope = kFieldPerEm / size};
+    CanvasVertex look{.slope = kFieldPerEm / size, .backing = ink.has_value()};
     for (const auto& [letter, pen] : letters) {
         const GlyphPicture& picture = Service<GlyphAtlas>().Picture(*letter->glyph, size);
         if (!picture.page) continue;
+        look.edge = 0.5f - (swell + letter->glyph->swell) * kFieldPerEm;
         look.color = ink ? *ink : letter->color ? *letter->color * kWhite.WithAlpha(color.a) : color;
         const Rect quad{pen + offset + picture.quad.min * size, picture.quad.size * size};
         mMesh.AddQuad(quad, picture.uv, look, picture.page, (GlyphAtlas::kReach - swell) * size);

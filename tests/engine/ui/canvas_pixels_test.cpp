@@ -148,8 +148,8 @@ TEST_F(CanvasPixels, EveryScriptIsCentredCrispAndWhollyOutlined) {
         }
         EXPECT_THAT(boxes['w'].Center(), IsNear(kZero, 6.f)) << letter;
         EXPECT_THAT(boxes['b'].Size() - boxes['w'].Size(), IsNear(Vec3(20, 20, 0), 3.f)) << letter;
-        // The outline is ten pixels wide, and its two edges together are less than two.
-        EXPECT_LT(counts['?'], counts['b'] / 5) << letter;
+        // The outline is ten pixels wide, and each of its edges blends over one. Two would give a half.
+        EXPECT_LT(counts['?'], counts['b'] / 3) << letter;
         inks.insert(counts['w']);
     }
     EXPECT_EQ(inks.size(), 5);

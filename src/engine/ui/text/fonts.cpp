@@ -18,6 +18,11 @@ constexpr float kCapitalMiddle = 0.33f;
 constexpr float kIdeographMiddle = 0.38f;
 // Ideographs fill their whole square, and at full size would tower over the small Latin capitals.
 constexpr float kIdeographScale = 0.88f;
+// Their boldest weight is lighter than the heavy Latin one.
+constexpr float kHeavyIdeographSwell = 0.007f;
+
+// These fill half of their square or less, which would push a centred line to the left.
+constexpr std::u32string_view kWidePunctuation = U"、。，：；！？）」』】";
 
 /// The same character is drawn differently from region to region.
 std::string_view CjkFamily() {
@@ -43,6 +48,12 @@ Glyph GlyphIn(FontFace& face, char32_t character, float scale, float middle) {
     return {&face, index, face.Advance(index) * scale, scale, -middle * scale};
 }
 
+float BlankRightOf(const Glyph& glyph) {
+    float inkEnd = 0;
+    for (const OutlineEdge& edge : glyph.Outline()) inkEnd = std::max(inkEnd, edge.to.x);
+    return glyph.advance - inkEnd;
+}
+
 }  // namespace
 
 std::vector<OutlineEdge> Glyph::Outline() const {
@@ -57,7 +68,11 @@ const Glyph& Fonts::Find(char32_t character, FontWeight weight) {
     if (const auto known = mGlyphs[slot].find(character); known != mGlyphs[slot].end()) return known->second;
 
     Glyph glyph = GlyphIn(Face(kLatinFiles[slot], kLatinFamily), character, 1, kCapitalMiddle);
-    if (glyph.index == 0) glyph = GlyphIn(Face(kCjkFile, CjkFamily()), character, kIdeographScale, kIdeographMiddle);
+    if (glyph.index == 0) {
+        glyph = GlyphIn(Face(kCjkFile, CjkFamily()), character, kIdeographScale, kIdeographMiddle);
+        if (weight == FontWeight::Heavy) glyph.swell = kHeavyIdeographSwell;
+        if (kWidePunctuation.find(character) != kWidePunctuation.npos) glyph.blankTail = BlankRightOf(glyph);
+    }
     return mGlyphs[slot][character] = glyph;
 }
 

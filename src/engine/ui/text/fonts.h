@@ -23,6 +23,8 @@ struct Glyph {
     float advance = 0;
     float scale = 1;  ///< of the face's ems
     float baseline = 0;
+    float swell = 0;      ///< how much thicker it is drawn on every side
+    float blankTail = 0;  ///< the part of its advance that does not count at the end of a line
 
     std::vector<OutlineEdge> Outline() const;
 };

@@ -46,7 +46,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 TextLine MakeLine(std::span<const Letter> letters, bool splitsWord) {
     while (!letters.empty() && IsBlank(letters.back().character)) letters = letters.first(letters.size() - 1);
-    float width = letters.empty() ? 0 : -letters.front().kerning;
+    float width = letters.empty() ? 0 : -letters.front().kerning - letters.back().glyph->blankTail;
     for (const Letter& letter : letters) width += letter.kerning + letter.advance;
     return {letters, width, splitsWord};
 }
@@ -92,7 +92,7 @@ std::vector<TextLine> BreakLines(std::span<const Letter> letters, float maxWidth
 
         if (letter.character == U'\n')
             i = endLine(i, i + 1, false);
-        else if (first || blank || width <= maxWidth)
+        else if (first || blank || width - letter.glyph->blankTail <= maxWidth)
             ++i;
         else
             i = lastBreak > start ? endLine(lastBreak, lastBreak, false) : endLine(i, i, true);

@@ -38,8 +38,9 @@ def diamond():
 
 def heap(one):
     """Three of a thing."""
-    behind = one.scaled(0.58).turned(-14).at(-21, -13) + one.scaled(0.58).turned(16).at(21, -17)
-    return behind + one.outlined(4).scaled(0.74).at(0, 14)
+    left, right = one.scaled(0.56).turned(-16).at(-21, -15), one.scaled(0.56).turned(16).at(21, -19)
+    front = one.scaled(0.76).at(0, 14)
+    return left + right.painted(INK, 3).within(left) + right + front.painted(INK, 3).within(left + right) + front
 
 
 def flag():

@@ -22,7 +22,7 @@ CENTER = [0.5, 0.5]
 # Outlined styles read on anything; the others are for the cream of a panel.
 STYLES = {
     "hero": dict(size=88, outlined=True),
-    "title": dict(size=52, outlined=True),
+    "title": dict(size=56, outlined=True),
     "button": dict(size=42, outlined=True),
     "value": dict(size=34, outlined=True),
     "small": dict(size=26, outlined=True),

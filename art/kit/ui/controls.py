@@ -29,15 +29,15 @@ def button(
     """
     height = size[1]
     thickness = min(1, height / 100)  # small buttons keep the proportions of large ones
-    lift, margin = LIP * thickness / 2, height * 0.2
-    side = height * 0.62 if icon else 0
+    lift, margin = LIP * thickness / 2, height * 0.17
+    side = height * 0.68 if icon else 0
     parts = []
     if icon:
         place = dict(at=(0, lift)) if text is None else dict(anchor="left", at=(margin + side / 2, lift))
         parts.append(image(icon_name or f"{name}Icon", icon, size=side, **place))
     if text is not None:
         box = dict(at=(side / 2, lift + 1), size=(-2 * margin - side - 8, height * 0.62))
-        parts.append(label(label_name or f"{name}Label", text, "button", font=font or round(height * 0.39), **box))
+        parts.append(label(label_name or f"{name}Label", text, "button", font=font or round(10 + height * 0.34), **box))
     fields = _reach(size) | ({"borderScale": thickness} if thickness < 1 else {})
     return image(name, f"button_{meaning}", parts, *children, size=size, Image=fields, **pressable() | how)
 
@@ -67,7 +67,7 @@ def currency_pill(name, currency, label_name, *children, size=(190, 56), **how):
     """`currency` is cash, diamond or flag."""
     height = size[1]
     symbol = image(f"{name}Icon", f"icon_{currency}", size=height * 1.25, anchor="left", at=(height * 0.3, 0))
-    amount = label(label_name, "0", at=(height * 0.32, 1), size=(-height * 1.3, height * 0.8), font=round(height * 0.6))
+    amount = label(label_name, "0", at=(height * 0.32, 1), size=(-height * 1.3, height * 0.8), font=round(height * 0.66))
     return image(name, "pill", symbol, amount, *children, size=size, Image={"borderScale": height / 56}, **how)
 
 

@@ -60,6 +60,6 @@ def popup(
     Children are laid out in the panel: keep them 50 from its sides, 90 from its top and 60 from its bottom.
     Those `beside` it lie on the screen instead.
     """
-    heading = ribbon("Ribbon", title, color, title_name, min(width - 130, 540), anchor="top", at=(0, -10))
+    heading = ribbon("Ribbon", title, color, title_name, min(width - 150, 540), anchor="top", at=(0, -10))
     panel = image("Node", "panel", heading, *children, close and close_button(close), size=(width, height), at=at)
     return open_popup(name, panel, *beside, **components)

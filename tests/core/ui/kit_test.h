@@ -12,6 +12,7 @@ namespace core {
 class KitTest : public CanvasTest, public Referable, public UiHost {
 protected:
     KitTest() {
+        core::RegisterComponents();
         Node::Create("App").Add<Sound2D>();
         Sound2DKey2AudioProxy::Install();
         SampleSound2D::OnPlayed->Add(*this, [this](std::string_view key) { Note(fmt::format("sound {}", key)); });

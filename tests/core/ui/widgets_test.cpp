@@ -112,7 +112,7 @@ TEST_F(Widgets, ASceneKeepsClearOfTheNotchOnATallScreen) {
 
 TEST_F(Widgets, ParticlesFlyToTheirTarget) {
     Node& effect = View(R"({"position": [-200, 0, 0], "scale": 2, "components": {"ParticleSystemTarget": {},
-        "ParticleSystem": {"burst": 5, "lifetime": [2, 2], "speed": [20, 50], "space": "Local"}}})");
+        "ParticleSystem": {"burst": 5, "lifetime": [2, 2], "speed": [20, 50], "space": "local"}}})");
     Node& counter = View(R"({"position": [300, 500, 0]})");
     effect.Get<ParticleSystemTarget>()->Target = counter;
     RunFor(1);

@@ -67,7 +67,9 @@ def currency_pill(name, currency, label_name, *children, size=(190, 56), **how):
     """`currency` is cash, diamond or flag."""
     height = size[1]
     symbol = image(f"{name}Icon", f"icon_{currency}", size=height * 1.25, anchor="left", at=(height * 0.3, 0))
-    amount = label(label_name, "0", at=(height * 0.32, 1), size=(-height * 1.3, height * 0.8), font=round(height * 0.66))
+    amount = label(
+        label_name, "0", at=(height * 0.32, 1), size=(-height * 1.3, height * 0.8), font=round(height * 0.66)
+    )
     return image(name, "pill", symbol, amount, *children, size=size, Image={"borderScale": height / 56}, **how)
 
 

@@ -48,8 +48,8 @@ def _ribbon(color):
     return Sprite(tail.outlined(4).paired(100) + slab(116, 92, color, 16, lip=8).at(42, 0), 200, 108, (84, 0, 84, 0))
 
 
-def _card(color, rim, size=96):
-    face = rect(10, 10, size - 20, size - 26, downward(tint(color, 0.45), color), 15)
+def _card(color, rim, sheen=WHITE, size=96):
+    face = rect(10, 10, size - 20, size - 26, downward(mix(color, sheen, 0.45), color), 15)
     return _all_round(
         rect(0, 0, size, size, INK, 24) + moulded(rect(4, 4, size - 8, size - 8, radius=20), rim) + face, size, 34
     )
@@ -78,7 +78,7 @@ def sprites():
     toggle = rect(OUTLINE, OUTLINE, 132, 60, "#c4c4d0", 30)
     return {
         "panel": _panel(),
-        "panel_dark": _card(NAVY, deep(BLUE, 0.2)),
+        "panel_dark": _card(deep(NAVY, 0.1), tint(BLUE, 0.1), sheen=BLUE),
         "well": _well(mix(CREAM, SAND, 0.45), mix(SAND, INK, 0.08)),
         "well_dark": _well(deep(NAVY, 0.2), INK),
         "stage": _stage(),

@@ -13,7 +13,8 @@ class Buttons : public KitTest {
 protected:
     template <class T>
     T& Make(std::string_view component) {
-        const auto json = R"({"components": {"RectTransform": {"size": [200, 100]}, "Image": {"takesHits": true}, {0}}})";
+        const auto json =
+            R"({"components": {"RectTransform": {"size": [200, 100]}, "Image": {"takesHits": true}, {0}}})";
         T& made = *View(Format(json, component)).Get<T>();
         made.onClick.Add(*this, Noting("click"));
         Frames();

@@ -29,7 +29,9 @@ protected:
         grid.ExcuteUpdate();
         return grid;
     }
-    Vec2 PlaceOf(std::string_view number) { return mContent->GetNode().Find<RectTransform>(number)->AnchoredPosition(); }
+    Vec2 PlaceOf(std::string_view number) {
+        return mContent->GetNode().Find<RectTransform>(number)->AnchoredPosition();
+    }
 
     std::array<int, 40> mNumbers{};
     Ref<RectTransform> mContent;

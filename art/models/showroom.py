@@ -1,5 +1,6 @@
 """The garage's workshop. The turntable's top is at y = 0, and the camera looks along -x at the back wall."""
 
+from kit.assets import write_json
 from kit.model import Node, export
 from kit.palette import BLUE, CREAM, GUNMETAL, INK, NAVY, ORANGE, RED, SKY, SLATE, STEEL, TEAL, WHITE, WOOD, YELLOW
 from kit.palette import mix, shade, tint
@@ -14,6 +15,13 @@ FLOOR_LEVEL = -0.3
 WALL = 7.5  # behind the middle of the turntable
 HALF_WIDTH, HEIGHT = 14, 16
 TILE, PLASTER, NEON = "#5f6fa8", "#3f62b8", "#5cf0ff"
+LIGHT = {
+    "gradient": [[0, NAVY]],
+    "sunDirection": [-0.55, -0.78, 0.3],
+    "sunColor": "#7d6e52",
+    "skyLight": "#adb3cc",
+    "groundLight": "#adadbd",
+}
 
 
 def turntable():
@@ -103,11 +111,11 @@ def lamps():
 def build():
     parts = {
         "Floor": floor(),
-        "Walls": walls() + badge(),
+        "Walls": walls() + badge() + lamps(),
         "Workbench": workbench(),
         "Shelves": shelves(),
         "Clutter": clutter(),
-        "Lamps": lamps(),
     }
     room = [Node(name, solid.at(y=FLOOR_LEVEL).turned(y=-90)) for name, solid in parts.items()]
     export("Models/Showroom", Node("Showroom", *room, Node("Turntable", turntable())), None, 8000)
+    write_json("Entities/Map/Skybox/Showroom", LIGHT)

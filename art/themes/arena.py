@@ -2,35 +2,21 @@
 
 import math
 
-from kit.palette import (
-    GREEN,
-    GUNMETAL,
-    INK,
-    NAVY,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SKY,
-    STEEL,
-    TEAL,
-    WHITE,
-    YELLOW,
-    shade,
-    tint,
-)
+from kit.palette import GREEN, GUNMETAL, INK, NAVY, ORANGE, PINK, PURPLE, RED, SKY, STEEL
+from kit.palette import TEAL, WHITE, YELLOW, shade, tint
 from kit.shapes import box, circle, cylinder, decal, lathe, sign, sphere, star, tube
 from kit.solid import Solid
 from models.elements.parts import chequer
 from themes import backdrop as far
 from themes import road
-from themes.props import SPAN, block, bunting, chevron, flag, gable, hoop, panel, post, rail, roadward, truss
+from themes.props import HEADROOM, SPAN, block, bunting, chevron, flag, gable, hoop, panel, post, rail, roadward, truss
 from themes.site import BOTH, LEFT, RIGHT, Band, Theme
 
 TRACK, TURF, GOLD, CONCRETE = "#3f74d8", "#4fc85a", "#ffc62e", "#d9dcf0"
 SHIRTS = [RED, YELLOW, WHITE, ORANGE, TEAL, PINK, GREEN, SKY]
 SKINS = ["#ffd2a8", "#e8aa78", "#a86c48"]
-TIER_WIDTH, TIER_RISE, FIRST_TIER = 1.6, 1.25, 1.6
+TIER_WIDTH, TIER_RISE, FIRST_TIER = 1.9, 1.5, 1.6
+SEAT = 3.3  # between two fans of a tier
 
 LAND = [Band(10.5, 0, TURF), Band(16, 0, shade(TURF, 0.08)), Band(30, 0, TURF), Band(70, 0, NAVY)]
 
@@ -39,10 +25,10 @@ def fan(random):
     """Five triangles: there are hundreds in view."""
     shirt = decal([(-0.4, 0.95), (0.4, 0.95), (0.55, -0.3), (-0.55, -0.3)], random.choice(SHIRTS), "-z")
     head = decal(circle(0.38, 5), random.choice(SKINS), "-z").at(0, 1.28, -0.04)
-    return (shirt + head).turned(20, 25).at(y=random.uniform(0, 0.3))
+    return (shirt + head).scaled(1.2).turned(20, 25).at(y=random.uniform(0, 0.3))
 
 
-def grandstand(site, side, color, x=11, tiers=6, near=0, far_end=40):
+def grandstand(site, side, color, x=11, tiers=5, near=0, far_end=40):
     steps = [(x, 0)]
     for tier in range(tiers):
         y = FIRST_TIER + tier * TIER_RISE
@@ -54,8 +40,8 @@ def grandstand(site, side, color, x=11, tiers=6, near=0, far_end=40):
         shade(color, 0.3), lambda f: f.normal.y > 0.5
     )
     for tier in range(tiers):
-        for seat in range(int((far_end - near - 1) / 2.4)):
-            z = near + 1 + 2.4 * seat + site.random.uniform(0, 1.4)
+        for seat in range(int((far_end - near - 1) / SEAT)):
+            z = near + 1 + SEAT * seat + site.random.uniform(0, 1.4)
             solid += fan(site.random).at(x + (tier + 0.45) * TIER_WIDTH, FIRST_TIER + tier * TIER_RISE, z)
     site.add(solid.scaled(side, 1, 1))
 
@@ -92,9 +78,10 @@ def big_screen():
 
 
 def light_gantry():
-    lamps = Solid.of(decal(circle(0.42, 6), GREEN, "-z").at(x, 10, -0.45) for x in (-2, -1, 0, 1, 2)).glowing()
-    frame = post(0.4, 10.3, RED).at(SPAN).mirrored() + box((2 * SPAN, 0.5, 0.4), RED).at(y=10)
-    return frame + box((5.6, 1.3, 0.8), INK).at(y=10) + lamps + chequer(6, 2, 0.6).at(5.6, 10, -0.25).mirrored()
+    lamps = decal(circle(0.55, 6), GREEN, "-z").glowing().at(-2.6, 0, -0.45).repeated(5, x=1.3)
+    stars = decal(star(0.9, 0.4, 5), GOLD, "-z").at(5, 0, -0.3).repeated(2, x=2.2).mirrored()
+    beam = box((2 * SPAN, 0.6, 0.4), RED) + box((7, 1.7, 0.8), INK) + lamps + stars
+    return post(0.45, HEADROOM, RED).at(SPAN).mirrored() + beam.at(y=HEADROOM)
 
 
 def pit_box(color):
@@ -146,14 +133,14 @@ def flags(site):
 
 def trophy(site):
     for side in BOTH:
-        grandstand(site, side, NAVY, 17, 5)
+        grandstand(site, side, NAVY, 17, 4)
     site.line(cup(), 12.8, 1, size=1.2)
     site.line(balloons, 10, 2)
 
 
 def pits(site):
     grandstand(site, LEFT, RED)
-    grandstand(site, RIGHT, RED, 17, 5)
+    grandstand(site, RIGHT, RED, 17, 4)
     for z, color in zip((5, 15, 25, 35), (RED, YELLOW, GREEN, PINK)):
         site.put(pit_box(color), 13, z)
     site.line(floodlight(), 10.2, 1, [LEFT])
@@ -219,6 +206,8 @@ def backdrop(random):
         (0.5, -2.2, 1.6, "#a8ff7a"),
         (15, -1.4, 1.8, GOLD),
         (-17, 1.5, 2, PINK),
+        (-5, 10, 4, PINK),
+        (12, 13, 3.4, GOLD),
     ):
         solid += firework(*shell)
     return solid + far.specks(random, 40, SHIRTS, 9, -4)

@@ -11,6 +11,7 @@ from kit.shapes import circle, decal
 from kit.solid import Solid
 
 SPAN = 60  # to either side
+ZENITH = 26  # the highest that the home screen's camera looks
 HAZE = (-14, -8)  # all is fog at the first elevation and clear at the second
 
 
@@ -77,7 +78,7 @@ def glow(x, y, radius, color, sky, layer):
 def specks(random, count, colors, layer, low=-5, size=0.11):
     """Stars, snowflakes, sparks."""
     draw = random.uniform
-    spots = [(draw(-26, 26), draw(low, 9), size * draw(0.6, 1.4)) for _ in range(count)]
+    spots = [(draw(-30, 30), low + (ZENITH - low) * random.random() ** 2, size * draw(0.6, 1.4)) for _ in range(count)]
     return Solid.of(
         cutout([(x - r, y), (x, y + r), (x + r, y), (x, y - r)], random.choice(colors), layer) for x, y, r in spots
     )

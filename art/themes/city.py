@@ -5,10 +5,10 @@ from kit.shapes import box, circle, decal, hull, lathe, sign, sphere, star, toru
 from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
-from themes.props import SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
+from themes.props import HEADROOM, SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
 from themes.site import Band, Theme
 
-TARMAC, PAVEMENT, NIGHT = "#42447a", "#5a5596", "#1c1846"
+TARMAC, PAVEMENT, NIGHT = "#3c3f70", "#5a5596", "#1c1846"
 MAGENTA, CYAN, AMBER, VIOLET, MINT = "#ff3fb4", "#2ff0ff", "#ffd24a", "#a86bff", "#5dff9c"
 NEONS = [MAGENTA, CYAN, AMBER, VIOLET, MINT]
 WALLS = ["#4a44a0", "#5d3f9e", "#35509e", "#6a4590"]
@@ -91,13 +91,11 @@ def lanterns():
 
 
 def sign_gantry():
-    arrow = decal(chevron(1.5, 0.6, 0.5), WHITE, "-z").turned(z=180).at(0, 0.55, -0.1)
-    boards = Solid.of(
-        (panel(3.6, 1.7, c, 0.25) + arrow).at(x, 9.5, -0.3) for x, c in ((-4.4, MAGENTA), (0, VIOLET), (4.4, "#12b8d8"))
-    )
-    return (
-        post(0.3, 9.7, PAVEMENT).at(SPAN).mirrored() + box((2 * SPAN, 0.3, 0.3), PAVEMENT).at(y=9.5) + boards.glowing()
-    )
+    arrow = decal(chevron(2, 0.8, 0.6), WHITE, "-z").turned(z=180).at(0, 0.7, -0.1)
+    colors = (MAGENTA, VIOLET, "#12b8d8")
+    boards = Solid.of((panel(4.4, 2.4, color, 0.3) + arrow).at(5 * (i - 1), 0, -0.3) for i, color in enumerate(colors))
+    beam = box((2 * SPAN, 0.4, 0.4), PAVEMENT) + boards.glowing()
+    return post(0.35, HEADROOM, PAVEMENT).at(SPAN).mirrored() + beam.at(y=HEADROOM)
 
 
 def _streets(site, near=4, lamps=2):
@@ -146,7 +144,7 @@ def plaza(site):
 
 def market(site):
     site.line(stall, 10.8, 5)
-    site.add(lanterns().at(z=8).repeated(3, z=12))
+    site.add(lanterns().at(z=8).repeated(2, z=22))
     site.line(lambda random: tower(random, (3, 4)), 16.5, 3)
     site.line(far_tower, 26, 1)
 
@@ -166,7 +164,13 @@ def surface(random):
     def reflection():
         return road.blot(random, 0.7, 4.8, mix(TARMAC, random.choice([MAGENTA, CYAN, VIOLET]), 0.11), 4)
 
-    return solid + lines.glowing() + halos.mirrored() + road.strewn(random, reflection, 12, 4.8)
+    return (
+        solid
+        + road.grit(random, TARMAC)
+        + lines.glowing()
+        + halos.mirrored()
+        + road.strewn(random, reflection, 12, 4.8)
+    )
 
 
 def skyline(random, tops, color, layer, lit):
@@ -187,14 +191,14 @@ def skyline(random, tops, color, layer, lit):
 
 def backdrop(random):
     solid = skyline(random, (-8, -4), "#35247a", 1, 9) + skyline(random, (-5.5, -1.5), "#48288c", 3, 3)
-    for x, lean in ((-5, -7), (2, 9)):
-        solid += far.cutout([(x, -8), (x + lean - 1.2, 9), (x + lean + 1.2, 9)], "#3f2a86", 12)
+    for x, lean in ((-5, -22), (2, 28)):
+        solid += far.cutout([(x, -8), (x + lean - 3, 40), (x + lean + 3, 40)], "#33246f", 12)
     solid += (
         far.glow(-6.5, 0.2, 1.8, "#fff1d0", "#2c2070", 8)
         + far.disc(-7, 0.7, 0.4, "#ecd6bc", 7)
         + far.disc(-5.9, -0.3, 0.28, "#ecd6bc", 7)
     )
-    return solid + far.specks(random, 60, [WHITE, CYAN, "#ffc9f0"], 10, -3, 0.09)
+    return solid + far.specks(random, 110, [WHITE, CYAN, "#ffc9f0"], 10, -3, 0.09)
 
 
 THEME = Theme(
@@ -202,9 +206,9 @@ THEME = Theme(
     sky={
         "gradient": [[-8, "#8a35a0"], [-3, "#3b2280"], [4, "#161448"], [25, INK]],
         "sunDirection": [0.4, -0.82, 0.4],
-        "sunColor": "#505064",
-        "skyLight": "#a8a3d4",
-        "groundLight": "#b088bd",
+        "sunColor": "#5c5866",
+        "skyLight": "#b3b0db",
+        "groundLight": "#bda3c9",
     },
     backdrop=backdrop,
     land=LAND,

@@ -207,6 +207,7 @@ def surface(random):
     solid = road.lanes([TARMAC, shade(TARMAC, 0.04), shade(TARMAC, 0.04), TARMAC]) + road.kerbs(SAND, SAND, 5)
     solid += (road.line(0.25, 0.2, YELLOW) + road.dashes(3.6, 0.22, CREAM, 2.5)).mirrored()
     solid += road.drifts(random, SAND, 5.7, 6.9)
+    solid += road.grit(random, TARMAC)
     marks = [
         lambda: road.crack(random, shade(TARMAC, 0.2), 0.06),
         lambda: road.blot(random, 1.5, 4, tint(TARMAC, 0.07)),
@@ -232,7 +233,16 @@ def backdrop(random):
         ((-2.5, -6.8, 2), (14, -6, 3), (-13, -6, 3), (3.5, -7.6, 1.6), (-26, -6, 4), (30, -6, 4))
     ):
         solid += mesa(x, top, width, "#f7bb8c", "#eda888", 9 + i)
-    for x, y, size in ((-9, 1, 7), (-5, 0.2, 4), (11, 2, 6), (14, -0.6, 5), (-25, -1, 7), (30, 1, 8)):
+    for x, y, size in (
+        (-9, 1, 7),
+        (-5, 0.2, 4),
+        (11, 2, 6),
+        (14, -0.6, 5),
+        (-25, -1, 7),
+        (30, 1, 8),
+        (-8, 9, 9),
+        (12, 14, 8),
+    ):
         solid += far.disc(x, y, size, "#fff0d8", 16 + y / 4, 10, 0.06)
     vulture = [(0, 0), (-0.5, 0.32), (-1.1, 0.15), (-0.5, 0.12), (0, -0.2), (0.5, 0.12), (1.1, 0.15), (0.5, 0.32)]
     for x, y in ((-3.5, -1.4), (-6, -0.6), (7, 0.4)):

@@ -119,7 +119,7 @@ def fair(site):
     site.put(big_wheel(), 15, 31)
     for color, x, z in ((RED, -13, 8), (BLUE, -13.5, 19), (ORANGE, -13, 33), (PINK, 13, 9), (RED, 13.5, 20)):
         site.put(tent(color), x, z)
-    site.add(bunting(FESTIVE).at(z=14).repeated(2, z=12))
+    site.add(bunting(FESTIVE).at(z=14))
     _verge(site)
 
 
@@ -179,6 +179,7 @@ def surface(random):
     worn = shade(TARMAC, 0.05)
     solid = road.lanes([TARMAC, worn, TARMAC, worn]) + road.kerbs(RED, WHITE) + road.line(6.8, 0.22, WHITE).mirrored()
     solid += road.dashes(3.6, 0.24, WHITE).mirrored() + road.dashes(0, 0.3, YELLOW)
+    solid += road.grit(random, TARMAC)
     marks = [
         lambda: road.blot(random, 1.7, 3.4, shade(TARMAC, 0.11)),
         lambda: road.crack(random, shade(TARMAC, 0.22), 0.05),
@@ -200,7 +201,9 @@ def backdrop(random):
     solid += far.ridge(lambda x: -8.1 + 1.1 * math.sin(x / 4.3 + 2.5), "#8fd3b4", 3)
     for i, (x, top) in enumerate(((-9, -2), (4, -3.8), (14, -1.6), (-21, -3), (27, -3), (-36, -2), (42, -2))):
         solid += far.peak(x, top - 1, 13, "#9cc8ee", "#82b0e4", 4 + i, (WHITE, "#dcebff"))
-    for x, y, size in ((-11, 0.3, 1.9), (4, 1.6, 1.4), (0, -3.6, 1.5), (16, -0.8, 1.7), (-24, 0, 2), (30, 3, 2.2)):
+    low_clouds = ((-11, 0.3, 1.9), (4, 1.6, 1.4), (0, -3.6, 1.5), (16, -0.8, 1.7), (-24, 0, 2), (30, 3, 2.2))
+    high_clouds = ((-13, 9, 2.8), (10, 7, 2.2), (1, 15, 3.2), (24, 13, 3))
+    for x, y, size in low_clouds + high_clouds:
         solid += far.cloud(x, y, size, WHITE, "#d9efff", 12)
     return solid + balloon(8.5, -2, 1.4, RED) + balloon(-4.5, -1.2, 0.75, ORANGE)
 

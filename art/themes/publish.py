@@ -14,7 +14,7 @@ from themes.layout import CROSSINGS, KERB, LENGTH, SIDE_ROAD, THEMES
 from themes.road import deck, in_rows, whole_parts
 from themes.site import Site
 
-SEGMENT_BUDGET = 2400  # triangles; about four and a half segments are in view
+SEGMENT_BUDGET = 2100  # triangles; about five segments are in view
 BACKDROP_BUDGET = 1100
 FOOT_HEIGHT = 3
 FLOOR_WIDTH, FLOOR_DEPTH = 40, 4  # wider than the road, so that debris lands on the verge

@@ -1,6 +1,6 @@
 """Road surfaces, their markings, and the decks of the crossings."""
 
-from kit.palette import INK, YELLOW, shade
+from kit.palette import INK, YELLOW, shade, tint
 from kit.shapes import box, circle, decal, polygon
 from kit.solid import Solid
 from themes.layout import ASPHALT, CHASM_FLOOR, KERB, LENGTH, ROW
@@ -76,6 +76,17 @@ def drifts(random, color, nearest, farthest):
             ]
             solid += decal([*wave, (ASPHALT, ROW), (ASPHALT, 0)], color).scaled(side, 1, 1).at(0, PAINT, row * ROW)
     return solid
+
+
+def grit(random, color, count=110):
+    """Flecks a little lighter and darker than the road, which stream past under the car."""
+    fleck = [(-0.07, -0.2), (0, 0.3), (0.07, -0.2)]
+    return Solid.of(
+        decal(fleck, random.choice([tint(color, 0.2), shade(color, 0.16)]))
+        .scaled(random.uniform(0.7, 1.5))
+        .at(random.uniform(-6.6, 6.6), (STAIN + PAINT) / 2, 0.5 + (LENGTH - 1) * index / count)
+        for index in range(count)
+    )
 
 
 def crack(random, color, width=0.09):

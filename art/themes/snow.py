@@ -8,22 +8,8 @@ from kit.solid import Solid
 from models.elements.obstacles import snowman_parts
 from themes import backdrop as far
 from themes import road
-from themes.props import (
-    SPAN,
-    boulder,
-    bunting,
-    fir,
-    flag,
-    gable,
-    hoop,
-    house,
-    panel,
-    post,
-    ragged,
-    shards,
-    suspension,
-    window,
-)
+from themes.props import SPAN, boulder, bunting, fir, flag, gable, hoop, house, panel
+from themes.props import post, ragged, shards, suspension, window
 from themes.site import BOTH, LEFT, RIGHT, Band, Theme
 
 SNOW, DRIFT, PACKED = "#fbfdff", "#eaf3ff", "#8fb0dc"
@@ -171,6 +157,7 @@ def surface(random):
     solid += Solid.of(road.strip(x, x + 0.75, shade(PACKED, 0.07), road.STAIN / 2) for x in (1, 3.9)).mirrored()
     solid += road.dashes(0, 0.32, ORANGE)
     solid += road.drifts(random, SNOW, 6, 7)
+    solid += road.grit(random, tint(PACKED, 0.3))
     marks = [
         lambda: road.blot(random, 1.7, 4.4, tint(PACKED, 0.2)),
         lambda: road.crack(random, tint(PACKED, 0.45), 0.05),
@@ -179,22 +166,11 @@ def surface(random):
 
 
 def aurora(phase, y, color, layer):
-    def hem(x):
-        return y + 1.1 * math.sin(x / 5 + phase) + 0.06 * x
+    def edge(x):
+        hem = y + 1.1 * math.sin(x / 5 + phase) + 0.06 * x
+        return [(x, hem), (x, hem + (1.3 + 0.4 * math.sin(x / 1.7 + phase)) * (1.01 - (x / 42) ** 2))]
 
-    return Solid.of(
-        far.cutout(
-            [
-                (x, hem(x)),
-                (x, hem(x) + 1.2 + 0.6 * math.sin(x)),
-                (x + 2, hem(x + 2) + 1.2 + 0.6 * math.sin(x + 2)),
-                (x + 2, hem(x + 2)),
-            ],
-            color,
-            layer,
-        )
-        for x in range(-40, 40, 2)
-    )
+    return Solid.of(far.cutout(edge(x) + edge(x + 1.5)[::-1], color, layer) for x in (i * 1.5 for i in range(-28, 28)))
 
 
 def backdrop(random):
@@ -203,7 +179,7 @@ def backdrop(random):
     for i, (x, top, width) in enumerate(peaks):
         solid += far.peak(x, top, width, "#a9bdf0", "#7f93dc", 3 + i, (WHITE, "#c9d8ff"))
     solid += aurora(0, -0.6, "#8fe8e4", 14) + aurora(0.5, 0.6, "#7cb8ee", 15) + aurora(2.6, 2, "#b79cf5", 16)
-    return solid + far.specks(random, 70, [WHITE], 0, -9, 0.13)
+    return solid + far.specks(random, 110, [WHITE], 0, -9, 0.13)
 
 
 THEME = Theme(

@@ -7,7 +7,7 @@ from kit.shapes import box, circle, decal, lathe, sphere, tube
 from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
-from themes.layout import ASPHALT, LENGTH, ROW
+from themes.layout import ASPHALT, KERB, LENGTH, ROW
 from themes.props import SPAN, block, boulder, chevron, hoop, panel, ragged, shards, suspension
 from themes.site import BOTH, Band, Theme
 
@@ -159,6 +159,8 @@ def embers(site):
 
 
 def bank(site, zs):
+    row = zs[0] // ROW * ROW
+    site.add(road.patch(KERB, 20, row, row + ROW, LAVA, LAVA_LEVEL).glowing().mirrored())
     site.scatter(spire, (12, 13), 1, zs=zs)
     site.scatter(column, (15, 24), 2, zs=zs)
     site.scatter(brazier(), (9.2, 9.2), 1, sizes=(1, 1), zs=zs, spin=0)
@@ -201,7 +203,7 @@ def backdrop(random):
         solid += far.disc(*puff, mix("#a03a34", "#35203c", min(1, i / 8)), 7 + i * 0.3, 12, 0.8)
     for i, (at, height) in enumerate(((-13, -5), (15, -4.4), (-25, -3), (30, -4), (-42, -4), (46, -3))):
         solid += far.peak(at, height, 10, "#7a3040", "#5e2840", 12 + i)
-    return solid + far.specks(random, 50, [FLAME, LAVA], 0, -8)
+    return solid + far.specks(random, 100, [FLAME, LAVA], 0, -8)
 
 
 THEME = Theme(
@@ -209,9 +211,9 @@ THEME = Theme(
     sky={
         "gradient": [[-8, "#f5782e"], [-2, "#b8342e"], [4, "#5a1f3a"], [25, "#2a1630"]],
         "sunDirection": [0.55, -0.74, 0.38],
-        "sunColor": "#805c42",
-        "skyLight": "#b8a8bd",
-        "groundLight": "#c79a94",
+        "sunColor": "#806a4a",
+        "skyLight": "#bdb5cc",
+        "groundLight": "#d1aaa0",
     },
     backdrop=backdrop,
     land=LAND,

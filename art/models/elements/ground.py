@@ -17,7 +17,7 @@ RAMP_LENGTH, RAMP_HEIGHT = 7, 1.7
 
 # Theme: the colours of a ramp's deck, sides and arrows.
 RAMPS = {
-    "Meadow": (tint(WOOD, 0.25), shade(WOOD, 0.2), WHITE),
+    "Meadow": ("#ffb84d", WOOD, WHITE),
     "Desert": (TEAL, shade(WOOD, 0.1), WHITE),
     "Snow": (ORANGE, NAVY, WHITE),
     "City": ("#5a48c8", PINK, BOOST),

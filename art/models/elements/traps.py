@@ -1,13 +1,11 @@
 """Things that hurt. Every one shows red, bare steel points, or yellow and black."""
 
-from random import Random
-
 from kit.model import Node
 from kit.palette import GUNMETAL, INK, ORANGE, RED, SKY, STEEL, WHITE, YELLOW, shade, tint
 from kit.shapes import box, circle, cylinder, decal, dome, lathe, sign, sphere, star
 from kit.solid import Solid
 from models.elements.parts import LIFT, banded, group, hazard_board, laid_flat, skull, spike
-from themes.props import block, post, shard
+from themes.props import block, post
 
 SHADE = (-0.5, 0.6)
 BLADE = "#e8eefa"
@@ -127,12 +125,10 @@ def fire_vent():
 
 
 def icicles():
-    random = Random(3)
-    points = [
-        shard(random.uniform(1.6, 2.4), SKY, 0.36).turned(random.uniform(25, 45), 52 * i).at(y=0.2) for i in range(7)
-    ]
-    cluster = Solid.of(points) + shard(3.2, tint(SKY, 0.4))
-    return cluster.striped(ALARM, "y", 1.45, 4) + _danger_ring(2)
+    point = lathe([(0.42, 0), (0.13, 1.7, ALARM), (0, 2.4)], tint(SKY, 0.45), 4).bottomless().flat()
+    mound = dome(1.1, WHITE, 6, 2).bottomless().scaled(1, 0.5, 1)
+    rings = point.turned(x=28).at(z=0.3).around(5) + point.scaled(0.75).turned(x=60).at(0, 0.15, 0.4).around(7)
+    return mound + point.scaled(1.25) + rings + _danger_ring(2.2)
 
 
 def prickly_cactus():

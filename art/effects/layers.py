@@ -1,6 +1,6 @@
 """The layers that effects are stacked from. Each is one emitter; keyword arguments are ParticleSystem's fields.
 
-`size` is about the width of the whole effect, so that layers given the same size suit each other.
+`width` is about that of the whole effect, so that layers given the same one suit each other.
 """
 
 from kit import palette
@@ -31,28 +31,30 @@ def about(value, spread=0.3):
     return [value * (1 - spread), value * (1 + spread)]
 
 
-def emitter(name, sprites, at=None, turn=None, **fields):
+def emitter(name, sprites, at=None, turn=None, scale=None, **fields):
     """A node with one ParticleSystem. A number given for a range stands for both of its ends."""
     for key in ("lifetime", "speed", "size", "rotation", "spin"):
         if isinstance(fields.get(key), (int, float)):
             fields[key] = [fields[key]] * 2
     if fields.get("rate") or fields.get("rateOverDistance"):
         fields.setdefault("loop", "duration" not in fields)
-    pose = {key: value for key, value in (("position", at), ("rotation", turn)) if value}
+    pose = {key: value for key, value in (("position", at), ("rotation", turn), ("scale", scale)) if value}
     system = {"sprites": [f"{ATLAS}/{sprite}" for sprite in sprites], **fields}
     return {"name": name, **pose, "components": {"ParticleSystem": system}}
 
 
-def effect(path, *layers, components=None, **shared):
-    """Writes Effect/<path>: a silent emitter that plays and stops its layers, which are drawn in the order given."""
+def effect(path, *layers, model=None, **shared):
+    """Writes Effect/<path>: a silent emitter that plays and stops its layers, which are drawn in the order given.
+
+    `model` is a node that flies with it. `shared` are fields for every layer.
+    """
     for layer in layers:
         layer["components"]["ParticleSystem"] = shared | layer["components"]["ParticleSystem"]
-    root = {"ParticleSystem": {"playOnAwake": shared.get("playOnAwake", True)}, **(components or {})}
-    write_json(f"Effect/{path}", {"components": root, "children": list(layers)})
+    children = [*layers, model] if model else list(layers)
+    write_json(f"Effect/{path}", {"components": {"ParticleSystem": {}}, "children": children})
 
 
 def _layer(name, sprites, defaults, changes):
-    changes = dict(changes)
     if changes.get("rate") or changes.get("rateOverDistance"):
         defaults = defaults | {"burst": 0}
     return emitter(changes.pop("name", name), changes.pop("sprites", sprites), **(defaults | changes))
@@ -153,3 +155,10 @@ def trail(width, color, spacing, **changes):
     fields = dict(space="world", rateOverDistance=1 / spacing, lifetime=about(0.55), speed=[0.3, 1.2], radius=0.1)
     look = dict(size=about(width), colors=[color], rotation=ANY_ANGLE, spin=[-60, 60], acceleration=[0, 2, 0])
     return _layer("Trail", SMOKES, fields | look | dict(sizeOverLife=SWELL, colorOverLife=FADE), changes)
+
+
+def splash(width, color, count=14, **changes):
+    """Drops thrown up in a crown."""
+    fields = dict(name="Drops", sprites=["drop"], angle=40, radius=width * 0.15, lifetime=about(0.55), spin=0)
+    look = dict(size=about(0.12 + width * 0.05), alignment="velocity", stretch=0.03)
+    return debris(width, count, [color, palette.tint(color, 0.45)], **(fields | look | changes))

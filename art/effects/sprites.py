@@ -174,7 +174,7 @@ def build():
     atlas = Image.new("RGBA", (COLUMNS * CELL, math.ceil(len(named) / COLUMNS) * CELL))
     sprites = {}
     for index, (name, picture) in enumerate(named.items()):
-        corner = [index % COLUMNS * CELL + MARGIN, index // COLUMNS * CELL + MARGIN]
+        corner = (index % COLUMNS * CELL + MARGIN, index // COLUMNS * CELL + MARGIN)
         atlas.paste(picture.resize((side, side), Image.BOX), corner)
         sprites[name] = {"rect": [*corner, side, side]}
     atlas.save(asset_file(ATLAS, "png"), optimize=True)

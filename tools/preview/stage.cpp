@@ -1,5 +1,7 @@
 #include "stage.h"
 
+#include "app/boot/game_application.h"
+#include "core/config/config_manager.h"
 #include "core/ui/view.h"
 #include "engine/base/strings.h"
 #include "engine/particles/particle_system.h"
@@ -63,6 +65,7 @@ void AddFloor(float height) {
 Stage::Stage(const std::string& path, const StageSettings& settings)
     : mSettings(settings),
       mEngine({.screenSize = settings.size.value_or(Vec2i(540, 960)), .language = settings.language}) {
+    core::ConfigManager::onLanguageConvert = app::LanguageWord;
     mCarrier = Node::Create("Carrier");
     mSubject = Make(path, mCarrier);
     if ((mSubject->Get<RectTransform>() && !mSubject->Get<Canvas>()) || settings.overlay) {
@@ -115,9 +118,13 @@ void Stage::RunUntil(float seconds) {
 
 void Stage::Measure() {
     if (!mSubject) return;
-    for (const Ref<Drawable>& drawable : mSubject->GetAllInChildren<Drawable>())
-        if (const Bounds bounds = drawable->WorldBounds(); !bounds.Empty())
-            mExtent.Add(Bounds{bounds.min - mCarrier->Position(), bounds.max - mCarrier->Position()});
+    for (const Ref<Drawable>& drawable : mSubject->GetAllInChildren<Drawable>()) {
+        Bounds bounds = drawable->WorldBounds();
+        // Sparks and debris fall on below the ground, where nobody wants to follow them.
+        if (drawable.As<ParticleSystem>()) bounds.min.y = std::max(bounds.min.y, -1.f);
+        if (bounds.min.y > bounds.max.y) continue;
+        mExtent.Add(Bounds{bounds.min - mCarrier->Position(), bounds.max - mCarrier->Position()});
+    }
 }
 
 void Stage::Frame(const Bounds& extent) {

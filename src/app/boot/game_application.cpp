@@ -18,7 +18,14 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
-/// The tables' own rule takes every Chinese for simplified; this one keeps traditional apart.
+const std::string& Message(std::string_view key) {
+    const StringTemplate* text = MessageTemplate::Require(key).text;
+    if (text == nullptr) throw Error("the message \"{}\" has no text", key);
+    return text->text;
+}
+
+}  // namespace
+
 std::string LanguageWord(const std::string& /*theirs*/) {
     const std::string language = ToLower(Engine::Get().Settings().language);
     return language == "chinesesimplified" ? "chinese" : language;
@@ -28,14 +35,6 @@ Ref<SplashNode> FindSplash() {
     const Ref<Node> node = Scenes::FindActive("SplashNode");
     return node ? node->Get<SplashNode>() : nullptr;
 }
-
-const std::string& Message(std::string_view key) {
-    const StringTemplate* text = MessageTemplate::Require(key).text;
-    if (text == nullptr) throw Error("the message \"{}\" has no text", key);
-    return text->text;
-}
-
-}  // namespace
 
 GameApplication& GameApplication::Instance() {
     return *_instance ? **_instance : Node::Create("").Add<GameApplication>();

@@ -10,6 +10,9 @@ namespace app {
 /// The scene that a launch loads first.
 inline constexpr std::string_view kBootScene = "BootScene";
 
+/// The tables' own rule takes every Chinese for simplified; this one keeps traditional apart.
+std::string LanguageWord(const std::string& theirs);
+
 /// The application object: the running bridge, and the start-up from the first frame to the first real scene.
 class GameApplication : public VexaApplicationImp, public UiHost {
 public:

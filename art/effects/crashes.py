@@ -13,12 +13,13 @@ def blast(path, width, *more):
     fx.effect(
         path,
         fx.ground_ring(width * 1.7, palette.CREAM),
-        fx.smoke(width, 6, delay=0.1, **middle),
+        *more,
+        fx.smoke(width, 7, delay=0.1, **middle),
         fx.debris(width, 8),
         fx.fire(width, 9, **middle),
+        fx.core(width, **middle),
         fx.sparks(width, 14, **middle),
         fx.flash(width * 1.15, **middle),
-        *more,
     )
 
 
@@ -29,6 +30,7 @@ def build():
         fx.trail(1.3, fx.SOOT + "b0", 1.5, duration=1.1, delay=0.15, inheritVelocity=0.4),
         fx.smoke(3.8, 3, delay=0.12, lifetime=fx.about(0.75)),
         fx.fire(4.2, 6),
+        fx.core(4.2, 2),
         fx.sparks(4.2, 8),
         fx.flash(4.6),
     )

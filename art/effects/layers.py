@@ -16,11 +16,11 @@ SMOKES = ["smoke1", "smoke2"]
 CHUNKS = ["chunk1", "chunk2"]
 PARTY = [palette.RED, palette.YELLOW, palette.LIME, palette.SKY, palette.PINK, palette.ORANGE, palette.PURPLE]
 HOT = "#fff6c2"
-SOOT = "#4a4658"
+SOOT = "#3b3648"
 
 FADE = ["#ffffffff", "#ffffffff", "#ffffffb0", "#ffffff00"]
 FADE_IN_OUT = ["#ffffff00", "#ffffffff", "#ffffffff", "#ffffffa0", "#ffffff00"]
-BURN = [HOT, palette.YELLOW, palette.ORANGE, palette.RED + "e0", SOOT + "a0", SOOT + "00"]
+BURN = [palette.YELLOW, palette.ORANGE, "#ff6a26", "#d83a2c", SOOT + "d0", SOOT + "00"]
 SWELL = [0.35, 0.8, 0.93, 1]
 POP = [0.4, 1, 1, 0.9, 0.6, 0]
 SHRINK = [1, 1, 1, 0.9, 0]
@@ -63,7 +63,7 @@ def _layer(name, sprites, defaults, changes):
 def flash(width, color=HOT, **changes):
     """A spiky star that is gone in a few frames."""
     fields = dict(burst=1, lifetime=0.14, size=width, rotation=ANY_ANGLE, colors=[color], glow=0.4)
-    return _layer("Flash", ["flash"], fields | dict(sizeOverLife=[0.6, 1, 0.9, 0.3], colorOverLife=FADE), changes)
+    return _layer("Flash", ["flash"], fields | dict(sizeOverLife=[0.6, 1, 0.85, 0.2]), changes)
 
 
 def glow(width, color=palette.ORANGE, **changes):
@@ -92,10 +92,18 @@ def fire(width, count=8, **changes):
     return _layer("Fire", PUFFS, _billow(width, count) | fields | life, changes)
 
 
+def core(width, count=4, **changes):
+    """The heart of a fireball, which stays bright while the billows around it redden."""
+    look = dict(name="Core", sprites=SMOKES, size=about(width * 0.4), speed=about(width * 0.8, 0.6), glow=0.35)
+    life = dict(lifetime=about(0.42, 0.2), sizeOverLife=[0.6, 1, 0.85, 0.2])
+    colors = [palette.WHITE, HOT, palette.YELLOW, palette.ORANGE + "80"]
+    return fire(width, count, colorOverLife=colors, **(look | life | changes))
+
+
 def smoke(width, count=6, color=SOOT, **changes):
     fields = dict(lifetime=about(1.0), speed=about(width * 1.3, 0.5), size=about(width * 0.55))
     life = dict(sizeOverLife=SWELL, colorOverLife=FADE, acceleration=[0, width * 1.8, 0])
-    tones = dict(colors=[color + "d8", palette.tint(color, 0.2) + "d8"])
+    tones = dict(colors=[color + "e8", palette.tint(color, 0.14) + "e8"])
     return _layer("Smoke", SMOKES, _billow(width, count) | fields | life | tones, changes)
 
 
@@ -116,7 +124,7 @@ def debris(width, count=7, colors=(palette.GUNMETAL, palette.SLATE), **changes):
     """Tumbling bits, thrown upward."""
     fields = dict(burst=count, shape="cone", angle=65, turn=UP, lifetime=about(0.9), speed=about(5 + width, 0.4))
     motion = dict(acceleration=[0, -22, 0], rotation=ANY_ANGLE, spin=[-600, 600], sizeOverLife=SHRINK)
-    look = dict(size=about(0.15 + width * 0.05, 0.4), colors=list(colors))
+    look = dict(size=about(0.15 + width * 0.065, 0.4), colors=list(colors))
     return _layer("Debris", CHUNKS, fields | motion | look, changes)
 
 

@@ -7,6 +7,7 @@ import math
 
 import numpy as np
 from PIL import Image, ImageDraw
+from scipy.ndimage import gaussian_filter
 
 from kit import palette
 from kit.assets import asset_file, write_json
@@ -50,8 +51,8 @@ def rectangle(left, bottom, right, top):
     return [(left, bottom), (right, bottom), (right, top), (left, top)]
 
 
-def cloud(seed, softness):
-    """A heap of balls lit from the upper left."""
+def cloud(seed, blur):
+    """A heap of balls lit from the upper left. `blur` is a share of its radius."""
     random = np.random.default_rng(seed)
     balls = [(0, 0, 0.66)]
     for angle in np.linspace(0, math.tau, 7, endpoint=False) + random.uniform(-0.25, 0.25, 7):
@@ -59,7 +60,9 @@ def cloud(seed, softness):
         balls.append((math.cos(angle) * (0.96 - size), math.sin(angle) * (0.96 - size), size))
     depth = np.max([size - np.hypot(X - x, Y - y) for x, y, size in balls], axis=0)
     lit = np.max([1 - np.hypot(X - x + 0.25 * size, Y - y - 0.35 * size) / size for x, y, size in balls], axis=0)
-    return grey(ramp(depth, 0, softness), 0.76 + 0.17 * ramp(lit, -0.2, 0.5) + 0.07 * ramp(Y, -0.7, 0.5))
+    shading = 0.74 + 0.18 * ramp(lit, -0.2, 0.5) + 0.08 * ramp(Y, -0.7, 0.5)
+    cover = gaussian_filter(ramp(depth, blur * 0.6, blur * 0.6 + 0.04), blur * FINE / 2)
+    return grey(cover * ramp(RADIUS, 1, 0.97 - 2 * blur), gaussian_filter(shading, blur * FINE / 6))
 
 
 def flash():
@@ -76,9 +79,10 @@ def teardrop(softness):
 
 def lightning(seed):
     random = np.random.default_rng(seed)
-    path = np.interp(Y, np.linspace(-1, 1, 8), [0, *(random.uniform(0.1, 0.55, 6) * [1, -1, 1, -1, 1, -1]), 0])
+    heights = np.linspace(-1, 1, 9) + random.uniform(-0.08, 0.08, 9)
+    path = np.interp(Y, heights, random.uniform(0, 0.2, 9) * (-1) ** np.arange(9) + 0.3 * (1 - heights**2))
     away = np.abs(X - path)
-    return grey((ramp(away, 0.14, 0.07) + 0.4 * ramp(away, 0.42, 0)) * ramp(np.abs(Y), 1, 0.8))
+    return grey((ramp(away, 0.08, 0.03) + 0.4 * ramp(away, 0.3, 0)) * ramp(np.abs(Y), 1, 0.8))
 
 
 def chunk(outline, peak):
@@ -147,10 +151,10 @@ def pictures():
         "twinkle": grey(ramp(np.abs(X) ** 0.55 + np.abs(Y) ** 0.55, 1, 0.8) + 0.35 * ramp(RADIUS, 0.7, 0)),
         "streak": grey(ramp(np.abs(X) / np.maximum(1 - Y * Y, 1e-3), 1, 0.3)),
         "beam": grey(ramp(np.abs(X), 1, 0) * ramp(Y, 1, -0.6) * ramp(Y, -1, -0.85)),
-        "flame": teardrop(0.4),
+        "flame": teardrop(0.4).transpose(Image.FLIP_TOP_BOTTOM),
         "drop": teardrop(0.08),
-        **{f"puff{i}": cloud(i, 0.1) for i in (1, 2, 3)},
-        **{f"smoke{i}": cloud(10 + i, 0.42) for i in (1, 2)},
+        **{f"puff{i}": cloud(i, 0.025) for i in (1, 2, 3)},
+        **{f"smoke{i}": cloud(10 + i, 0.12) for i in (1, 2)},
         **{f"arc{i}": lightning(i) for i in (1, 2)},
         "chunk1": chunk([(-0.9, -0.2), (-0.3, 0.85), (0.7, 0.6), (0.9, -0.4), (-0.1, -0.9)], (-0.1, 0.15)),
         "chunk2": chunk([(-0.8, -0.7), (-0.2, 0.95), (0.85, 0.1), (0.3, -0.6)], (0.1, 0.1)),

@@ -96,7 +96,9 @@ def build():
     muzzle("ITO/MuzzleFlash", 1.3)
     muzzle("ITO/MuzzleCannon", 2.6, fx.smoke(2.2, 4, "#d9d6e0", lifetime=fx.about(0.45), **FORWARD))
 
-    burning = dict(name="Flame", sprites=fx.PUFFS, lifetime=0.1, colorOverLife=fx.BURN[:4], sizeOverLife=[1, 0.3])
+    burning = dict(
+        name="Flame", sprites=fx.PUFFS, lifetime=0.1, colorOverLife=[fx.HOT, *fx.BURN[:3]], sizeOverLife=[1, 0.3]
+    )
     exhaust = [fx.trail(1.1, "#f2f0f6d0", 0.6, lifetime=0.24), fx.trail(0.8, palette.WHITE, 0.4, **burning)]
     fx.effect("ITO/Tracer", fx.trail(0.7, palette.WHITE, 0.3, **burning), model=projectile("Shell", 1.3))
     fx.effect("ITO/RocketTrail", *exhaust, model=projectile("Rocket", 1.3))
@@ -106,7 +108,7 @@ def build():
     fx.effect(
         "ITO/ElectricArc",
         fx.glow(3.2, palette.BLUE),
-        fx.arcs(3, rate=40, duration=0.3),
+        fx.arcs(3, rate=24, duration=0.3),
         fx.sparks(2.5, 8, [palette.WHITE, palette.GLASS]),
     )
     dragon_breath()

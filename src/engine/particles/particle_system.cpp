@@ -62,7 +62,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Restart() {
     mEmitting = mBurstDue = true;
     mTime = -settings.delay;
-    mOwed = 0;
+    mOwed = settings.rate > 0 ? 1 : 0;  // A slow rate shows its first particle at once.
     mLastPosition.reset();
 }
 
@@ -94,7 +94,7 @@ void ParticleSystem::EmitDue(float seconds) {
     mOwed = std::min(mOwed + earned, static_cast<float>(settings.maxParticles));
     while (mOwed >= 1) {
         mOwed -= 1;
-        Emit(travel, seconds, mOwed / earned);
+        Emit(travel, seconds, Clamp01(mOwed / earned));
     }
 
     if (mTime < settings.duration) return;

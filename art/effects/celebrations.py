@@ -45,8 +45,8 @@ def victory():
 
 def level_up():
     rising = dict(shape="ring", radius=2.3, angle=0, turn=fx.UP, duration=0.6, drag=0, colorOverLife=fx.FADE_IN_OUT)
-    beams = dict(rate=30, lifetime=0.6, speed=2, size=0.55, aspect=6, at=[0, 1.3, 0], colors=[fx.HOT + "b0"], glow=0.6)
-    arrows = dict(rate=14, lifetime=0.8, speed=[3.5, 5], size=[0.6, 0.9], colors=[palette.LIME, palette.YELLOW])
+    beams = dict(rate=30, lifetime=0.6, speed=2, size=0.55, aspect=6, at=[0, 1.3, 0], colors=[palette.YELLOW], glow=0.3)
+    arrows = dict(rate=14, lifetime=0.8, speed=[3.5, 5], size=[0.9, 1.3], colors=[palette.LIME, palette.YELLOW])
     fx.effect(
         "ITO/levelup",
         fx.ground_ring(8, palette.YELLOW, lifetime=0.55),

@@ -87,9 +87,3 @@ BENCHMARK(IdleColliders)->Arg(30)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine
-
-int main(int argc, char** argv) {
-    engine::RegisterComponents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}

@@ -56,7 +56,8 @@ TEST_F(Particles, ATrailIsEvenlySpacedAndDoesNotBridgeAJump) {
     }
     ASSERT_EQ(trail.Particles().size(), 6u);
     float z = 0;
-    for (const Particle& particle : trail.Particles()) EXPECT_THAT(particle.position, IsNear(Vec3(0, 0, z += 0.5f), 1e-3f));
+    for (const Particle& particle : trail.Particles())
+        EXPECT_THAT(particle.position, IsNear(Vec3(0, 0, z += 0.5f), 1e-3f));
 }
 
 TEST_F(Particles, OnlyRealTimeOnesRunInAPauseAndNoneTouchesTheGamesChance) {

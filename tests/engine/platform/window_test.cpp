@@ -54,7 +54,8 @@ bool Eventually(const std::function<bool()>& done) {
 }
 
 void Xdotool(std::string_view commands) {
-    EXPECT_EQ(std::system(fmt::format("w=$(xdotool search --name WindowTest) && xdotool {}", commands).c_str()), 0) << commands;
+    EXPECT_EQ(std::system(fmt::format("w=$(xdotool search --name WindowTest) && xdotool {}", commands).c_str()), 0)
+        << commands;
 }
 
 using RealWindow = EngineTest;

@@ -41,7 +41,8 @@ protected:
         return card;
     }
     static MeshRenderer& Card(Vec3 position, float side, Color color) {
-        return Card(position, side, {.color = color, .blend = color.a < 1 ? Blend::Alpha : Blend::Opaque, .unlit = true});
+        return Card(position, side,
+                    {.color = color, .blend = color.a < 1 ? Blend::Alpha : Blend::Opaque, .unlit = true});
     }
     /// White, lit and facing up.
     static MeshRenderer& Slab(Vec3 position, float side) {
@@ -120,7 +121,8 @@ TEST_F(ScenePixels, ShadowsFallAlongTheSunEvenFromOutOfSightAndTheLevelsMapRepea
 
     // Dark over the far half of every 8 units, counted from z = 1.
     settings.globals.SetTexture(kShadowMap, Column({kBlack, kWhite}));
-    for (const auto& [name, value] : {std::pair{kShadowMapWidth, 20.f}, {kShadowMapHeight, 8.f}, {kShadowMapOffset, 1.f}})
+    for (const auto& [name, value] :
+         {std::pair{kShadowMapWidth, 20.f}, {kShadowMapHeight, 8.f}, {kShadowMapOffset, 1.f}})
         settings.globals.SetFloat(name, value);
     for (const auto& [z, color] : {std::pair{3.f, sunny}, {7.f, shady}, {-1.f, shady}, {-5.f, sunny}})
         EXPECT_THAT(At({4, 0, z}), Shows(color)) << z;

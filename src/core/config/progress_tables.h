@@ -19,8 +19,9 @@ struct UrgentTaskTemplate : Table<UrgentTaskTemplate> {
 struct LevelInfoTemplate : Table<LevelInfoTemplate> {
     std::string JsonName;  ///< resource path of its map
     std::string TireEffectName, TraceEffectName;
-    /// Waves joined by '_', their cars by ',': the `AITemplate` keys, their vehicle types, and their directions.
-    std::string AIs, SpecificType, AIsDirection;
+    std::string AIs;           ///< `AITemplate` keys: waves joined by '_', their cars by ','
+    std::string SpecificType;  ///< the vehicle type of each of those cars, all joined by '_'
+    std::string AIsDirection;  ///< shaped like `AIs`: 1 ahead of the player, -1 behind, else by chance
     std::string SkyBox;     ///< name under "Entities/Map/Skybox/"
     std::string FogColor;   ///< "r_g_b", each 0 to 255
     std::string LevelType;  ///< "1" ordinary, "2" bonus, "3" passenger car

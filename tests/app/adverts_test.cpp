@@ -1,0 +1,138 @@
+#include "app/services/ab_test_manager.h"
+#include "app/state/rewarded_ad.h"
+#include "core/text/string_template.h"
+#include "core/ui/tips.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "support/app_test.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+
+class Adverts : public AppTest {
+protected:
+    /// On level 3.
+    void UseRules(const std::string& rules) {
+        Relaunch([&] { Resources::Provide("AdsControl/Ads", "json", rules); });
+        Game().SetLevelIndex(3);
+        AddBattleScene();
+    }
+
+    /// The advert events and the noted steps since the last call, as "button_click show show_end:success paid".
+    static std::string Story() {
+        std::vector<std::string> words;
+        for (const auto& [name, params] : std::exchange(Script().events, {})) {
+            const EventValue* result = params.Find("result");
+            words.push_back(Replace(name, "quilbo_game_", "") + (result != nullptr ? ":" + result->Text() : ""));
+        }
+        return Join(words, " ");
+    }
+    static std::function<void()> Note(std::string step) {
+        return [step] { Script().events.push_back({step}); };
+    }
+
+    static std::string Interstitial() {
+        Game().ShowInterstitial(eAdsTag::inter_end, {Game(), Note("next")});
+        return Story();
+    }
+    static std::string Rewarded(ChoiceGate& view, eAdsTag tag = eAdsTag::ad_reward_bonus) {
+        ShowRewardedAd(view, tag, {Note("pause"), Note("grant"), Note("rewarded"), Note("resume")});
+        return Story();
+    }
+    static ChoiceGate& NewView() { return Node::Create("View").Add<ChoiceGate>(); }
+
+    /// What the toast says; it is taken away.
+    static std::string TakeTip() {
+        const Ref<Tips> tips = Scenes::Root().GetInChildren<Tips>();
+        if (!tips) return "";
+        const std::string text = tips->GetNode().Find<Text>("Text")->GetText();
+        tips->GetNode().DestroyNow();
+        return text;
+    }
+};
+
+TEST_F(Adverts, EventsEndInTheCommonParameters) {
+    ABTestManager::Fixed(2);
+    PrefsStore::SetString("app_tag", "tag");
+    Game().Track("own", {{"level", 77}, {"way", "ads"}});
+    EXPECT_EQ(Script().events.back().params.Text(), "level=1 way=ads level_name=1 ABT=" + ABTestManager::autoName() + ".2 AppTag=tag");
+
+    Game().TrackAdShow(eAdsTag::inter_challenge_end);
+    Scenes::Send("__vexaapplication__", "callback_didClickAdWithTag", "");
+    EXPECT_THAT(TakeEvents().back(), testing::MatchesRegex("quilbo_game_ad_click ad_type=inter rit_id=[0-9]{9} ad_position=inter_challenge_end ad_position_type=结束"));
+}
+
+TEST_F(Adverts, InterstitialsCoolDownFromTheirCloseAndTheGameAlwaysGoesOn) {
+    UseRules(R"({"ad_inter": {"state": 1, "open_level": 3, "interval": 10}, "ad_inter_7": {"state": 0}})");
+    Script().adSeconds = 5;
+    EXPECT_EQ(Interstitial(), "show show_end:success");
+    RunFor(14);
+    EXPECT_EQ(Story(), "next");
+    EXPECT_EQ(Interstitial(), "show_end:cd next");
+
+    RunFor(1.5f);
+    Script().ads = Ads::None;
+    EXPECT_EQ(Interstitial(), "show show_end:failed next");
+    Script().ads = Ads::Rewarded;
+    PrefsStore::SetInt("[AdsDisable]", -1);
+    EXPECT_EQ(Interstitial(), "show_end:failed next");
+    PrefsStore::DeleteKey("[AdsDisable]");
+    ABTestManager::Fixed(7);
+    EXPECT_EQ(Interstitial(), "show_end:failed next");
+}
+
+TEST_F(Adverts, ARuleThatIsOffOrDoesNotReadAllowsNothing) {
+    for (const char* entry : {R"({"state": 0, "open_level": 1, "interval": 1})", R"({"state": 1, "open_level": 4, "interval": 1})",
+                              R"({"state": "1", "open_level": 1, "interval": 1})", R"({"state": 1, "interval": 1})", "[]", "null", "7"}) {
+        SCOPED_TRACE(entry);
+        UseRules(Format(R"({"Banner": {0}, "ad_inter": {0}, "ad_native": {0}, "ad_reward_bonus": {0}, "GameController": {0}})", entry));
+        const LogCapture log(LogLevel::Info);
+        Game().ShowBanner();
+        EXPECT_FALSE(log.Contains("ShowBanner"));
+        EXPECT_EQ(Interstitial(), "show_end:failed next");
+        EXPECT_FALSE(Game().GetCanNativeAds(eAdsTag::none, true));
+        EXPECT_FALSE(Game().GetCanRewardAds(eAdsTag::ad_reward_bonus, true));
+    }
+}
+
+TEST_F(Adverts, ANativeAdvertCoolsDownFromWhenItWasTakenAway) {
+    UseRules(R"({"ad_native": {"state": 1, "open_level": 1, "interval": "2.5"}})");
+    Game().ShowNativeAd(eAdsTag::native_end, 350);
+    EXPECT_TRUE(Game().CanShowNativeAd(eAdsTag::native_end));
+    Game().HideNativeAd();
+    RunFor(2.4f);
+    EXPECT_FALSE(Game().CanShowNativeAd(eAdsTag::native_end));
+    RunFor(0.2f);
+    EXPECT_TRUE(Game().CanShowNativeAd(eAdsTag::native_end));
+}
+
+TEST_F(Adverts, ARewardedButtonPaysOrSaysWhyNot) {
+    UseRules(R"({"ad_reward_bonus": {"state": 1, "open_level": 3}})");
+    ChoiceGate& view = NewView();
+    EXPECT_EQ(Rewarded(view), "button_click pause show show_end:success grant rewarded");
+    EXPECT_EQ(TakeTip(), "");
+    EXPECT_EQ(Rewarded(view, eAdsTag::ad_reward_diamond), "button_click show_end:failed");
+    EXPECT_EQ(TakeTip(), StringTemplate::Text("@10001"));
+
+    Script().ads = Ads::Interrupted;
+    EXPECT_EQ(Rewarded(view, eAdsTag::ad_reward_game_challenge_continue), "button_click pause show show_end:interrupt resume");
+    EXPECT_EQ(TakeTip(), StringTemplate::Text("@10002"));
+    Script().ads = Ads::None;
+    EXPECT_EQ(Rewarded(view), "button_click show_end:failed");
+    EXPECT_TRUE(view.IsOpen());
+}
+
+TEST_F(Adverts, ALateResultHoldsTheButtonsAndOutlivesItsView) {
+    Script().adSeconds = 2;
+    ChoiceGate& view = NewView();
+    EXPECT_EQ(Rewarded(view), "button_click pause show");
+    EXPECT_EQ(Rewarded(view), "");
+    view.GetNode().Destroy();
+    RunFor(3);
+    EXPECT_EQ(Story(), "show_end:success grant");
+}
+
+}  // namespace
+}  // namespace app

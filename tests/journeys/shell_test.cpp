@@ -1,0 +1,50 @@
+#include "playtest/driver/shell.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "journeys/journey.h"
+
+namespace playtest {
+namespace {
+
+using Shell = Journey;
+
+TEST_F(Shell, AnswersEachCommandOnALine) {
+    const std::pair<const char*, const char*> script[] = {
+        {R"(set app_tag "Nuvra_an_hwgame")", R"({"ok":true})"},
+        {"set share 0.1", R"({"ok":true})"},
+        {"get share", R"({"ok":true,"value":0.1})"},
+        {"get absent", R"({"ok":true,"value":null})"},
+        {"boot", R"({"ok":true})"},
+        {"node nothing here", R"({"ok":true,"exists":false,"visible":false,"text":null,"rect":null})"},
+        {"node SplashNode/Canvas", R"({"ok":true,"exists":true,"visible":true,"text":null,"rect":[0.0,0.0,540.0,960.0]})"},
+        {"tap attNode", R"({"ok":true})"},
+        {"state", R"({"ok":true,"scene":"BootScene","loading":false,"timeScale":1.0,"popups":["MessageAgree"],"quit":false})"},
+        {"until brenvikLogo 0.5", R"({"ok":false,"error":"\"brenvikLogo\" did not show within 0.5 s"})"},
+        {"tap disagree", R"({"ok":true})"},
+        {"events", R"({"ok":true,"events":[],"sounds":["1002"]})"},
+    };
+    for (const auto& [command, answer] : script) EXPECT_EQ(Execute(*mGame, command).dump(), answer) << command;
+
+    for (const char* wrong : {"dance", "wait", "wait -1", "down 3", "set key [1]", "ads often", "tap nothing"})
+        EXPECT_EQ(Execute(*mGame, wrong)["ok"], false) << wrong;
+}
+
+TEST_F(Shell, FailsTheRunForAFailedCommandOrALoggedError) {
+    const auto run = [&](const char* commands) {
+        std::istringstream in(commands);
+        std::ostringstream out;
+        const bool clean = RunShell(*mGame, in, out);
+        mGame->Errors().Take();
+        Relaunch();
+        return clean;
+    };
+    EXPECT_TRUE(run("# a comment\n\nwait 1\n"));
+    EXPECT_FALSE(run("dance\nwait 1\n"));
+    Log::Error("something that should never happen");
+    EXPECT_FALSE(run("wait 1\n"));
+}
+
+}  // namespace
+}  // namespace playtest

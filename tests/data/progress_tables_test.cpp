@@ -83,7 +83,7 @@ TEST_F(ProgressTables, GiftBoxesOpenEverythingAtTheLevelOnItsLabel) {
 TEST_F(ProgressTables, TheChallengeHasNineLevelsOfItsOwnAndEndsInACar) {
     const ActivityChallengeTemplate& challenge = ActivityChallengeTemplate::Require("1001");
     ASSERT_NE(challenge.theme, nullptr);
-    EXPECT_THAT(ItemManager::Instance().ThemesInfo, Not(Contains(challenge.theme)));
+    EXPECT_THAT(ItemManager::Instance().ThemesInfo, testing::Not(Contains(challenge.theme)));
     EXPECT_THAT((std::array{challenge.theme->LevelsList.size(), challenge.rewardsList.size(), Numbers(challenge.levelParam).size()}), Each(9u));
     ASSERT_THAT(challenge.rewardsList, AreAllRows());
     const ActivityChallengeRewardTemplate& last = *challenge.rewardsList.back();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/state/game_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs_store.h"
 #include "playtest/driver/driver.h"

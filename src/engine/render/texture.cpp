@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/resource_field.h"
 
 namespace engine {
@@ -11,21 +12,34 @@ Texture::Texture(Vec2i size, Format format, bool mipmaps)
     : mSize(glm::max(size, 1)),
       mFormat(format),
       mMipmaps(mipmaps),
-      mPixels(RowBytes() * static_cast<size_t>(mSize.y)),
       mRowRevisions(static_cast<size_t>(mSize.y), 1) {}
 
 Texture Texture::Load(std::string_view path) {
     const std::string bytes = Resources::Read(path, "png");
+    std::vector<uint8_t> file(bytes.begin(), bytes.end());
     Vec2i size;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x,
-                              &size.y, nullptr, STBI_rgb_alpha),
-        stbi_image_free);
-    if (!decoded) throw Error("{}.png: not a readable picture", path);
+    if (stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr) == 0)
+        throw Error("{}.png: not a readable picture", path);
     Texture texture(size, Format::Rgba, true);
     texture.mPath = path;
-    std::copy_n(decoded.get(), texture.mPixels.size(), texture.mPixels.begin());
+    texture.mFile = std::move(file);
     return texture;
+}
+
+std::span<const uint8_t> Texture::Pixels() const {
+    if (!mPixels.empty()) return mPixels;
+    mPixels.resize(RowBytes() * static_cast<size_t>(mSize.y));
+    if (const std::vector<uint8_t> file = std::exchange(mFile, {}); !file.empty()) {
+        Vec2i size;
+        const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr, STBI_rgb_alpha),
+            stbi_image_free);
+        if (decoded)
+            std::copy_n(decoded.get(), mPixels.size(), mPixels.begin());
+        else
+            Log::Error("{}.png: not a readable picture", mPath);
+    }
+    return mPixels;
 }
 
 std::span<const uint8_t> Texture::Rows(int first, int count) const {
@@ -47,7 +61,7 @@ Color Texture::At(int x, int y) const {
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {
-    if (stbi_write_png(file.c_str(), mSize.x, mSize.y, static_cast<int>(mFormat), mPixels.data(), 0) == 0)
+    if (stbi_write_png(file.c_str(), mSize.x, mSize.y, static_cast<int>(mFormat), Pixels().data(), 0) == 0)
         throw Error("cannot write {}", file.string());
 }
 

@@ -36,7 +36,7 @@ public:
     std::span<const uint8_t> Rows(int first, int count) const;
     /// The same bytes for writing. Ask again for each change: that is what marks them for upload.
     std::span<uint8_t> EditRows(int first, int count);
-    std::span<const uint8_t> Pixels() const { return mPixels; }
+    std::span<const uint8_t> Pixels() const;
     std::span<uint8_t> EditPixels() { return EditRows(0, mSize.y); }
     Color At(int x, int y) const;
 
@@ -54,7 +54,9 @@ private:
     Vec2i mSize;
     Format mFormat;
     bool mMipmaps;
-    std::vector<uint8_t> mPixels;
+    // A picture is unpacked when its pixels are first asked for: a run that draws nothing needs only its size.
+    mutable std::vector<uint8_t> mFile;
+    mutable std::vector<uint8_t> mPixels;
     std::vector<uint64_t> mRowRevisions;
     uint64_t mRevision = 1;
 };

@@ -57,11 +57,13 @@ TEST_F(Adverts, EventsEndInTheCommonParameters) {
     ABTestManager::Fixed(2);
     PrefsStore::SetString("app_tag", "tag");
     Game().Track("own", {{"level", 77}, {"way", "ads"}});
-    EXPECT_EQ(Script().events.back().params.Text(), "level=1 way=ads level_name=1 ABT=" + ABTestManager::autoName() + ".2 AppTag=tag");
+    EXPECT_EQ(Script().events.back().params.Text(),
+              "level=1 way=ads level_name=1 ABT=" + ABTestManager::autoName() + ".2 AppTag=tag");
 
     Game().TrackAdShow(eAdsTag::inter_challenge_end);
     Scenes::Send("__vexaapplication__", "callback_didClickAdWithTag", "");
-    EXPECT_THAT(TakeEvents().back(), testing::MatchesRegex("quilbo_game_ad_click ad_type=inter rit_id=[0-9]{9} ad_position=inter_challenge_end ad_position_type=结束"));
+    EXPECT_THAT(TakeEvents().back(), testing::MatchesRegex("quilbo_game_ad_click ad_type=inter rit_id=[0-9]{9} "
+                                                           "ad_position=inter_challenge_end ad_position_type=结束"));
 }
 
 TEST_F(Adverts, InterstitialsCoolDownFromTheirCloseAndTheGameAlwaysGoesOn) {
@@ -84,10 +86,13 @@ TEST_F(Adverts, InterstitialsCoolDownFromTheirCloseAndTheGameAlwaysGoesOn) {
 }
 
 TEST_F(Adverts, ARuleThatIsOffOrDoesNotReadAllowsNothing) {
-    for (const char* entry : {R"({"state": 0, "open_level": 1, "interval": 1})", R"({"state": 1, "open_level": 4, "interval": 1})",
-                              R"({"state": "1", "open_level": 1, "interval": 1})", R"({"state": 1, "interval": 1})", "[]", "null", "7"}) {
+    for (const char* entry :
+         {R"({"state": 0, "open_level": 1, "interval": 1})", R"({"state": 1, "open_level": 4, "interval": 1})",
+          R"({"state": "1", "open_level": 1, "interval": 1})", R"({"state": 1, "interval": 1})", "[]", "null", "7"}) {
         SCOPED_TRACE(entry);
-        UseRules(Format(R"({"Banner": {0}, "ad_inter": {0}, "ad_native": {0}, "ad_reward_bonus": {0}, "GameController": {0}})", entry));
+        UseRules(Format(
+            R"({"Banner": {0}, "ad_inter": {0}, "ad_native": {0}, "ad_reward_bonus": {0}, "GameController": {0}})",
+            entry));
         const LogCapture log(LogLevel::Info);
         Game().ShowBanner();
         EXPECT_FALSE(log.Contains("ShowBanner"));
@@ -117,7 +122,8 @@ TEST_F(Adverts, ARewardedButtonPaysOrSaysWhyNot) {
     EXPECT_EQ(TakeTip(), StringTemplate::Text("@10001"));
 
     Script().ads = Ads::Interrupted;
-    EXPECT_EQ(Rewarded(view, eAdsTag::ad_reward_game_challenge_continue), "button_click pause show show_end:interrupt resume");
+    EXPECT_EQ(Rewarded(view, eAdsTag::ad_reward_game_challenge_continue),
+              "button_click pause show show_end:interrupt resume");
     EXPECT_EQ(TakeTip(), StringTemplate::Text("@10002"));
     Script().ads = Ads::None;
     EXPECT_EQ(Rewarded(view), "button_click show_end:failed");

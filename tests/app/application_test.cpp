@@ -24,7 +24,9 @@ public:
     std::vector<float> reminderHours;
     Callback<> trackingAnswer;
 
-    void AddLocalNotification(std::string_view, float waitSecond) override { reminderHours.push_back(waitSecond / 3600); }
+    void AddLocalNotification(std::string_view, float waitSecond) override {
+        reminderHours.push_back(waitSecond / 3600);
+    }
     void ClearAllLocalNotifications() override { reminderHours.clear(); }
     bool CanRateInGame() override { return true; }
     bool NeedRequestAppTrackingTransparencyAuthorization(bool review) override { return review; }
@@ -77,7 +79,8 @@ TEST_F(Application, DropsNativeMessagesThatDoNotRead) {
         heard.emplace_back(model.remainingTime, model.antiAddictionPolicy, model.limitType);
     });
     const LogCapture warnings(LogLevel::Warning);
-    for (const char* argument : {"30#%#2#%#1", "30#%#2", "30#%#x#%#1"}) Native("callback_antiAddictionNotified", argument);
+    for (const char* argument : {"30#%#2#%#1", "30#%#2", "30#%#x#%#1"})
+        Native("callback_antiAddictionNotified", argument);
     EXPECT_THAT(heard, ElementsAre(std::tuple(30, AntiAddictionPolicy::NotAdult, AntiAddictionLimitType::TimeUsed)));
     EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr("dropped"), HasSubstr("dropped")));
 }
@@ -104,7 +107,8 @@ TEST_F(Application, AsksForARatingEveryTenLevelsUntilItGetsOne) {
     std::vector<int> asked, answered;
     for (int level = 1; level <= 50; ++level) {
         Game().SetLevelIndex(level);
-        GameManager::OnShowRateInGame({Game(), [&] { asked.push_back(level); }}, {Game(), [&] { answered.push_back(level); }});
+        GameManager::OnShowRateInGame({Game(), [&] { asked.push_back(level); }},
+                                      {Game(), [&] { answered.push_back(level); }});
         if (asked.size() > answered.size()) scene.rateChoice(level > 20);
     }
     EXPECT_THAT(asked, ElementsAre(2, 12, 22));

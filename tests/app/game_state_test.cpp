@@ -23,7 +23,8 @@ protected:
             };
             provide("GlobalTemplate", "ThemeCount|2;WFRCount|0;WLRCount|0;WTCount|0");
             provide("ThemeTemplate", "T0001||a,b;T0002||c,d,e;T1001||a,b,c");
-            provide("LevelInfoTemplate", "a|||||||||||40,car;b|||||||||||100,car;c|||||||||||100.0,WT;d|||||||||||;e|||||||||||");
+            provide("LevelInfoTemplate",
+                    "a|||||||||||40,car;b|||||||||||100,car;c|||||||||||100.0,WT;d|||||||||||;e|||||||||||");
             provide("ActivityChallengeTemplate", "1001||7,9|0,1|T1001");
         });
     }
@@ -46,10 +47,12 @@ TEST_F(GameState, LevelsWrapRoundTheThemesWhileDifficultyRises) {
 }
 
 TEST_F(GameState, TheGiftBoxStartsEmptyAfterAFullOne) {
-    const LevelInfoTemplate *a = LevelInfoTemplate::Tem("a"), *b = LevelInfoTemplate::Tem("b"), *c = LevelInfoTemplate::Tem("c");
+    const LevelInfoTemplate *a = LevelInfoTemplate::Tem("a"), *b = LevelInfoTemplate::Tem("b"),
+                            *c = LevelInfoTemplate::Tem("c");
     const auto fill = [](const LevelInfoTemplate* previous, const LevelInfoTemplate* current) {
         const auto box = LevelInfoHelper::GetBoxTag(previous, *current);
-        return fmt::format("{}-{} {} {} [{}]", box.curRatio, box.nextRatio, box.boxTag, box.IsFull(), LevelInfoHelper::GetBoxTag(*current));
+        return fmt::format("{}-{} {} {} [{}]", box.curRatio, box.nextRatio, box.boxTag, box.IsFull(),
+                           LevelInfoHelper::GetBoxTag(*current));
     };
     EXPECT_EQ(fill(nullptr, a), "0-40 car false []");
     EXPECT_EQ(fill(a, b), "40-100 car true [car]");
@@ -90,9 +93,12 @@ TEST_F(GameState, BalancesMayGoNegativeButNeverWrap) {
     Game().AddDiamondCount(5, "y");
     Game().SetFlagCount(-1);
     Game().AddFlagCount(INT_MIN, "z");
-    EXPECT_THAT(TakeEvents(), ElementsAre("quilbo_game_moneyflow moneytype=cash addorreduce=0 mchange=50 moneyleft=-20 reason=x",
-        "quilbo_game_moneyflow moneytype=diaomnd addorreduce=1 mchange=5 moneyleft=2147483647 reason=y",
-        "quilbo_game_moneyflow moneytype=flag addorreduce=0 mchange=2147483647 moneyleft=-2147483648 reason=z"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre(
+            "quilbo_game_moneyflow moneytype=cash addorreduce=0 mchange=50 moneyleft=-20 reason=x",
+            "quilbo_game_moneyflow moneytype=diaomnd addorreduce=1 mchange=5 moneyleft=2147483647 reason=y",
+            "quilbo_game_moneyflow moneytype=flag addorreduce=0 mchange=2147483647 moneyleft=-2147483648 reason=z"));
     EXPECT_EQ(PrefsStore::GetInt("CashCount"), -20);
 }
 
@@ -156,7 +162,8 @@ TEST_F(GameState, HitsShakeTheCameraAndLeaveItWhereItWas) {
 TEST_F(GameState, AChallengeGoesOnAfterARestartAndEndsInRewards) {
     const auto run = [] {
         const ChallengeManager& challenge = ChallengeManager::instance();
-        return std::tuple(challenge.state(), challenge.currentLevel().key, challenge.levelParam(), challenge.unlimitState(), challenge.completedLevelCount());
+        return std::tuple(challenge.state(), challenge.currentLevel().key, challenge.levelParam(),
+                          challenge.unlimitState(), challenge.completedLevelCount());
     };
     ChallengeManager::instance().Start();
     ChallengeManager::instance().Stop();

@@ -59,7 +59,9 @@ TEST_F(Items, UnlockingOpensFirstAndReportsThatOnce) {
         CarUnlockHelper::SetIsUnlock(car);
     }
     CarUnlockHelper::SetOpen(CarTemplate::ByIndex(1));
-    const auto opened = [](const std::string& key) { return "quilbo_game_unlock unlocktype=open unlockid=" + key + " spendcoin=0 leftcoin=0"; };
+    const auto opened = [](const std::string& key) {
+        return "quilbo_game_unlock unlocktype=open unlockid=" + key + " spendcoin=0 leftcoin=0";
+    };
     EXPECT_THAT(TakeEvents(), ElementsAre(opened(weapon.key), opened(car.key)));
     EXPECT_TRUE(CarStuffsHelper::GetUnlock(weapon) && CarUnlockHelper::GetIsUnlock(car));
     EXPECT_NE(CarStuffsHelper::GetCanOpenWeapon("WT")->Weapon, &weapon);

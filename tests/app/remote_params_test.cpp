@@ -15,7 +15,8 @@ class RemoteParams : public AppTest {
 protected:
     /// Launches the app against two real services, and waits for the first try to end.
     void LaunchAgainst(const Answer& file, const Answer& country = {.status = 500}) {
-        mServer.emplace([=](const LoopbackServer::Request& request) { return request.target == "/country" ? country : file; });
+        mServer.emplace(
+            [=](const LoopbackServer::Request& request) { return request.target == "/country" ? country : file; });
         Relaunch([&] {
             BuildSettings& settings = BuildSettings::Get();
             settings.packageName = "game";
@@ -53,7 +54,8 @@ TEST_F(RemoteParams, WithoutAddressesNobodyIsAsked) {
 TEST_F(RemoteParams, OnlyTwoLettersNameACountrysFile) {
     LaunchAgainst({.body = "{}"}, {.body = R"({"countryCode": "US"})"});
     EXPECT_EQ(LastTarget(), "/RemoteConfiguration/game.us.config?2024-01-01T12%3A00%3A00");
-    for (const char* answer : {R"({"countryCode": "/."})", R"({"countryCode": "usa"})", R"({"countryCode": "é"})", R"({"countryCode": 12})", "[]", "<html>"}) {
+    for (const char* answer : {R"({"countryCode": "/."})", R"({"countryCode": "usa"})", R"({"countryCode": "é"})",
+                               R"({"countryCode": 12})", "[]", "<html>"}) {
         LaunchAgainst({.body = "{}"}, {.body = answer});
         EXPECT_THAT(LastTarget(), HasSubstr("/game.config?")) << answer;
     }
@@ -69,7 +71,9 @@ TEST_F(RemoteParams, AFailedTransferIsTriedAgainForTheCommonFileEverLater) {
         AwaitOutcome();
     }
     EXPECT_THAT(LastTarget(), HasSubstr("/game.config?2024-01-01T12%3A00%3A07"));
-    EXPECT_THAT(log.Lines(), ElementsAre("'game.de.config' Torvik云参数获取失败 1s 后重新获取", HasSubstr("'game.config' Torvik云参数获取失败 2s"), HasSubstr(" 4s"), HasSubstr(" 8s")));
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("'game.de.config' Torvik云参数获取失败 1s 后重新获取",
+                            HasSubstr("'game.config' Torvik云参数获取失败 2s"), HasSubstr(" 4s"), HasSubstr(" 8s")));
 }
 
 TEST_F(RemoteParams, LookupsTakeOnlyTheirOwnType) {

@@ -21,7 +21,8 @@ protected:
     }
     static std::vector<const CarTemplate*> PlayerCars() {
         std::vector<const CarTemplate*> cars;
-        for (int index = 1; index <= GlobalTemplate::Int("CarCount"); ++index) cars.push_back(&CarTemplate::ByIndex(index));
+        for (int index = 1; index <= GlobalTemplate::Int("CarCount"); ++index)
+            cars.push_back(&CarTemplate::ByIndex(index));
         return cars;
     }
 };

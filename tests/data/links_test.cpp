@@ -62,14 +62,16 @@ TEST_F(Links, SoundsAndRemindersResolve) {
         EXPECT_TRUE(Resources::Exists(sound->ClipPath, "ogg")) << sound->key;
         EXPECT_TRUE(sound->volume > 0 && sound->volume <= 1) << sound->key;
     }
-    for (const char* day : {"nextday", "thirdday", "fourthday"}) EXPECT_NE(MessageTemplate::Require("notify", day).text, nullptr);
+    for (const char* day : {"nextday", "thirdday", "fourthday"})
+        EXPECT_NE(MessageTemplate::Require("notify", day).text, nullptr);
 }
 
 TEST_F(Links, EveryRewardedPlacementHasARule) {
     Game().SetLevelIndex(100);
     const auto names = EnumNames(eAdsTag{});
     for (size_t tag = 0; tag < names.size(); ++tag)
-        EXPECT_EQ(Game().GetCanRewardAds(static_cast<eAdsTag>(tag), false), names[tag].starts_with("ad_reward_")) << names[tag];
+        EXPECT_EQ(Game().GetCanRewardAds(static_cast<eAdsTag>(tag), false), names[tag].starts_with("ad_reward_"))
+            << names[tag];
 }
 
 }  // namespace

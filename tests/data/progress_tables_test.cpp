@@ -15,7 +15,8 @@ using ProgressTables = DataTest;
 /// The vehicle types that a level's cars have, by their own rows or by the level's list.
 std::set<std::string> VehicleTypes(const LevelInfoTemplate& level) {
     std::set<std::string> types;
-    for (const std::string& key : Split(Replace(level.AIs, ",", "_"), "_")) types.insert(AITemplate::Require(key).VehicleType);
+    for (const std::string& key : Split(Replace(level.AIs, ",", "_"), "_"))
+        types.insert(AITemplate::Require(key).VehicleType);
     for (const std::string& type : Split(level.SpecificType, "_")) types.insert(type);
     return types;
 }
@@ -23,7 +24,8 @@ std::set<std::string> VehicleTypes(const LevelInfoTemplate& level) {
 TEST_F(ProgressTables, ThemesHoldTheLevels) {
     EXPECT_GE(ItemManager::Instance().TotalLevel, 50);
     for (const ThemeTemplate* theme : ThemeTemplate::Lis()) EXPECT_THAT(theme->LevelsList, AreAllRows()) << theme->key;
-    for (const ThemeTemplate* theme : ItemManager::Instance().ThemesInfo) EXPECT_THAT(theme->Icon, IsASpriteOf(UIAtlas::Game));
+    for (const ThemeTemplate* theme : ItemManager::Instance().ThemesInfo)
+        EXPECT_THAT(theme->Icon, IsASpriteOf(UIAtlas::Game));
 }
 
 TEST_F(ProgressTables, LevelRowsAreComplete) {
@@ -84,7 +86,9 @@ TEST_F(ProgressTables, TheChallengeHasNineLevelsOfItsOwnAndEndsInACar) {
     const ActivityChallengeTemplate& challenge = ActivityChallengeTemplate::Require("1001");
     ASSERT_NE(challenge.theme, nullptr);
     EXPECT_THAT(ItemManager::Instance().ThemesInfo, testing::Not(Contains(challenge.theme)));
-    EXPECT_THAT((std::array{challenge.theme->LevelsList.size(), challenge.rewardsList.size(), Numbers(challenge.levelParam).size()}), Each(9u));
+    EXPECT_THAT((std::array{challenge.theme->LevelsList.size(), challenge.rewardsList.size(),
+                            Numbers(challenge.levelParam).size()}),
+                Each(9u));
     ASSERT_THAT(challenge.rewardsList, AreAllRows());
     const ActivityChallengeRewardTemplate& last = *challenge.rewardsList.back();
     ASSERT_NE(last.car, nullptr);

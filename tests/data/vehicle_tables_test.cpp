@@ -40,8 +40,10 @@ TEST_F(VehicleTables, WeaponsReferToWhatExistsAndAllTypesAreThere) {
         types.insert(weapon->Type);
         EXPECT_THAT(weapon->PrefabsName, IsAResource());
         EXPECT_THAT(weapon->CharactersList, AreAllRows());
-        EXPECT_THAT((std::array{weapon->FireEffect, weapon->MissileEffect, weapon->HitEffect}), Each(IsEmptyOrIn("Effect/Weapon/")));
-        for (const std::string& list : {weapon->AddtionTime, weapon->Duration, weapon->CD, weapon->AP_1}) EXPECT_NO_THROW(Numbers(list));
+        EXPECT_THAT((std::array{weapon->FireEffect, weapon->MissileEffect, weapon->HitEffect}),
+                    Each(IsEmptyOrIn("Effect/Weapon/")));
+        for (const std::string& list : {weapon->AddtionTime, weapon->Duration, weapon->CD, weapon->AP_1})
+            EXPECT_NO_THROW(Numbers(list));
     }
     EXPECT_THAT(types, testing::ElementsAre(1, 2, 3, 4, 6, 100, 200, 230, 300, 301, 302, 330, 331, 332));
 }

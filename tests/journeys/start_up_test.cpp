@@ -81,8 +81,34 @@ TEST_F(StartUp, ItsTextsFitInEveryLanguage) {
 }
 
 TEST_F(StartUp, AStoreFullOfWrongValuesBoots) {
-    const char* keys[] = {"LevelIndex", "CashCount", "DiamondCount", "Flag", "cheatingState", "UsedCarIndex", "UsedCarStuffs_001", "CarStuffsLevel_Plough", "GotAdsCount", "AD_Car", "AD_DotCount_Car", "WeaponTrialIndexLevelStart", "challengeLevelIndex", "remainingChallengeTimes", "isChallenging", "completedLevelCount", "__signin__times__", "__next_signin_time__", "RateInGameTimes", "ad_inter_CD", "NativeAdsCD", "channel", "app_tag", "abtest_v1.0.0", "_vexa_total_online_time_", "IsTapticImpactOpened"};
-    for (const PrefsValue& wrong : {PrefsValue(INT_MIN), PrefsValue(INT_MAX), PrefsValue(-1e30f), PrefsValue("9_x__99999999999")}) {
+    const char* keys[] = {"LevelIndex",
+                          "CashCount",
+                          "DiamondCount",
+                          "Flag",
+                          "cheatingState",
+                          "UsedCarIndex",
+                          "UsedCarStuffs_001",
+                          "CarStuffsLevel_Plough",
+                          "GotAdsCount",
+                          "AD_Car",
+                          "AD_DotCount_Car",
+                          "WeaponTrialIndexLevelStart",
+                          "challengeLevelIndex",
+                          "remainingChallengeTimes",
+                          "isChallenging",
+                          "completedLevelCount",
+                          "__signin__times__",
+                          "__next_signin_time__",
+                          "RateInGameTimes",
+                          "ad_inter_CD",
+                          "NativeAdsCD",
+                          "channel",
+                          "app_tag",
+                          "abtest_v1.0.0",
+                          "_vexa_total_online_time_",
+                          "IsTapticImpactOpened"};
+    for (const PrefsValue& wrong :
+         {PrefsValue(INT_MIN), PrefsValue(INT_MAX), PrefsValue(-1e30f), PrefsValue("9_x__99999999999")}) {
         SCOPED_TRACE(wrong.index());
         for (const char* key : keys) PrefsStore::Set(key, wrong);
         Relaunch();

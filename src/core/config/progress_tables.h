@@ -22,9 +22,9 @@ struct LevelInfoTemplate : Table<LevelInfoTemplate> {
     std::string AIs;           ///< `AITemplate` keys: waves joined by '_', their cars by ','
     std::string SpecificType;  ///< the vehicle type of each of those cars, all joined by '_'
     std::string AIsDirection;  ///< shaped like `AIs`: 1 ahead of the player, -1 behind, else by chance
-    std::string SkyBox;     ///< name under "Entities/Map/Skybox/"
-    std::string FogColor;   ///< "r_g_b", each 0 to 255
-    std::string LevelType;  ///< "1" ordinary, "2" bonus, "3" passenger car
+    std::string SkyBox;        ///< name under "Entities/Map/Skybox/"
+    std::string FogColor;      ///< "r_g_b", each 0 to 255
+    std::string LevelType;     ///< "1" ordinary, "2" bonus, "3" passenger car
     const UrgentTaskTemplate* UrgentTask = nullptr;
     std::vector<const UrgentTaskTemplate*> UrgentTaskList;
     std::string Box;  ///< "percent,tag": how full the gift box is after this level, and what it holds

@@ -9,10 +9,7 @@
 namespace engine {
 
 Texture::Texture(Vec2i size, Format format, bool mipmaps)
-    : mSize(glm::max(size, 1)),
-      mFormat(format),
-      mMipmaps(mipmaps),
-      mRowRevisions(static_cast<size_t>(mSize.y), 1) {}
+    : mSize(glm::max(size, 1)), mFormat(format), mMipmaps(mipmaps), mRowRevisions(static_cast<size_t>(mSize.y), 1) {}
 
 Texture Texture::Load(std::string_view path) {
     const std::string bytes = Resources::Read(path, "png");
@@ -32,7 +29,8 @@ std::span<const uint8_t> Texture::Pixels() const {
     if (const std::vector<uint8_t> file = std::exchange(mFile, {}); !file.empty()) {
         Vec2i size;
         const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr, STBI_rgb_alpha),
+            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr,
+                                  STBI_rgb_alpha),
             stbi_image_free);
         if (decoded)
             std::copy_n(decoded.get(), mPixels.size(), mPixels.begin());

@@ -43,7 +43,8 @@ protected:
 
 TEST_F(Web, GetsPostsAndFollowsRedirects) {
     const std::string body("a\0b", 3);
-    EXPECT_EQ(Send({.url = mServer.Url("/echo"), .body = body, .headers = {"Content-Type: text/plain"}}).body, "POST text/plain " + body);
+    EXPECT_EQ(Send({.url = mServer.Url("/echo"), .body = body, .headers = {"Content-Type: text/plain"}}).body,
+              "POST text/plain " + body);
     const WebResponse moved = Send({.url = mServer.Url("/moved")});
     EXPECT_EQ(std::tie(moved.status, moved.body, moved.error), std::tuple(200, "GET  ", ""));
     EXPECT_EQ(Send({.url = mServer.Url("/large"), .maxBytes = 300'000}).body.size(), 300'000u);

@@ -1,0 +1,38 @@
+#include "vehicles/weapons/attack_area.h"
+
+#include "engine/physics/collider.h"
+#include "engine/time/time.h"
+#include "vehicles/car/car.h"
+
+namespace vehicles {
+
+bool IsStanding(const Ref<Car>& car) {
+    return car && !car->die;
+}
+
+Ref<Car> CarInContact(const Collider& collider) {
+    return dynamic_cast<const BoxCollider*>(&collider) != nullptr ? nullptr : Car::Of(collider);
+}
+
+void AttackArea::AddIgnoreObject(Ref<Node> object, WeaponHelper& helper) {
+    mWeaponHelper = helper;
+    ignoreObjects.push_back(object);
+}
+
+bool AttackArea::Ignores(const Collider& collider) const {
+    return std::ranges::count(ignoreObjects, &collider.GetNode()) > 0;
+}
+
+bool AttackArea::Beat() {
+    mUpdateTime += Time::Delta();
+    if (mUpdateTime <= CD) return false;
+    mUpdateTime -= CD;
+    return true;
+}
+
+void AttackArea::Strike(Car& car, float ap, Ref<WeaponHelper> weapon) {
+    // Without a weapon the car would take the hit for a trap's.
+    if (weapon) car.BeAttacked(ap, weapon);
+}
+
+}  // namespace vehicles

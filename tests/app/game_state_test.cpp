@@ -2,6 +2,7 @@
 #include "app/state/game_time_manager.h"
 #include "app/state/level_info_helper.h"
 #include "core/sound/sample_sound_2d.h"
+#include "core/ui/particle_system_target.h"
 #include "engine/scene/resources.h"
 #include "support/app_test.h"
 
@@ -122,6 +123,21 @@ TEST_F(GameState, CountersCountDuringAPauseAndStopWithTheirScene) {
     RunFor(1);
     EXPECT_EQ(elsewhere.ChildCount(), 0);
     EXPECT_FALSE(Game().GetGameWorld<Component>());
+}
+
+TEST_F(GameState, DiamondsFlyToTheirCounterFromANodeThatMayGo) {
+    const RecordingBattleScene& scene = AddBattleScene();
+    Node& canvas = *scene.GetNode().Find("Canvas");
+    Node& icon = Node::Create("Icon", canvas);
+    icon.SetLocalPosition({40, -300, 0});
+    Game().FlyDiamondByPos(icon, false);
+    icon.DestroyNow();
+    const Ref<ParticleSystemTarget> swarm = canvas.GetInChildren<ParticleSystemTarget>();
+    EXPECT_EQ(swarm->GetNode().LocalPosition(), Vec3(40, -300, 0));
+    EXPECT_EQ(swarm->Target, scene.ccDiamondBg.Get());
+    EXPECT_TRUE(scene.calls.empty());
+    RunFor(3.1f);
+    EXPECT_FALSE(swarm);
 }
 
 TEST_F(GameState, SlowMotionHoldsThenReturnsOnRealTimeAndTheStopwatchFollowsIt) {

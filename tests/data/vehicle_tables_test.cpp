@@ -33,11 +33,9 @@ TEST_F(VehicleTables, CarsReferToWhatExists) {
     }
 }
 
-TEST_F(VehicleTables, WeaponsReferToWhatExistsAndAllTypesAreThere) {
-    std::set<int> types;
+TEST_F(VehicleTables, WeaponsReferToWhatExists) {
     for (const WeaponTemplate* weapon : WeaponTemplate::Lis()) {
         SCOPED_TRACE(weapon->key);
-        types.insert(weapon->Type);
         EXPECT_THAT(weapon->PrefabsName, IsAResource());
         EXPECT_THAT(weapon->CharactersList, AreAllRows());
         EXPECT_THAT((std::array{weapon->FireEffect, weapon->MissileEffect, weapon->HitEffect}),
@@ -45,6 +43,14 @@ TEST_F(VehicleTables, WeaponsReferToWhatExistsAndAllTypesAreThere) {
         for (const std::string& list : {weapon->AddtionTime, weapon->Duration, weapon->CD, weapon->AP_1})
             EXPECT_NO_THROW(Numbers(list));
     }
+}
+
+TEST_F(VehicleTables, EveryWeaponTypeIsOnOfferOrOnAnAICar) {
+    std::set<int> types;
+    for (const StoreTemplate* offer : StoreTemplate::Lis()) types.insert(offer->Weapon->Type);
+    for (const AITemplate* ai : AITemplate::Lis())
+        for (const std::string& cell : {ai->WL, ai->WR, ai->WT})
+            if (!cell.empty()) types.insert(CarStuffTemplate::Require(Split(cell, ",").front()).Weapon->Type);
     EXPECT_THAT(types, testing::ElementsAre(1, 2, 3, 4, 6, 100, 200, 230, 300, 301, 302, 330, 331, 332));
 }
 
@@ -60,6 +66,7 @@ TEST_F(VehicleTables, EveryOfferHasItsPicturesAndAWholeFigureForEachLevel) {
             EXPECT_EQ(FindOffer(slot, offer->Index), offer);
             EXPECT_THAT(weapon.Intro, IsAText());
             EXPECT_THAT((std::array{weapon.StoreIcon, weapon.GiftIcon}), Each(IsASpriteOf(UIAtlas::Icons)));
+            EXPECT_EQ(Numbers(weapon.AP_1).size(), Numbers(weapon.HP_1).size());
             for (const std::string& list : {weapon.HP_1, weapon.Power_1}) {
                 EXPECT_EQ(Numbers(list).size(), Numbers(weapon.UpgradeCost_1).size() + 1);
                 for (const float figure : Numbers(list)) EXPECT_EQ(figure, std::round(figure));
@@ -99,9 +106,7 @@ TEST_F(VehicleTables, AICarsAreCompleteAndTheirDistancesInOrder) {
     for (const AITemplate* ai : AITemplate::Lis()) {
         SCOPED_TRACE(ai->key);
         ASSERT_NE(ai->car, nullptr);
-        EXPECT_TRUE(ai->car->BGroove && ai->car->Eji && ai->car->Scf);
-        for (const std::string& cell : {ai->WL, ai->WR, ai->WT})
-            EXPECT_TRUE(cell.empty() || CarStuffTemplate::Tem(Split(cell, ",").front())) << cell;
+        EXPECT_TRUE(ai->car->Characters && ai->car->BGroove && ai->car->Eji && ai->car->Scf);
         EXPECT_GT(ai->waitingDistance, ai->waitDistance);
         EXPECT_GT(ai->waitDistance, ai->idlingDistance);
         EXPECT_GE(ai->idlingDistance, ai->sprintDistance);

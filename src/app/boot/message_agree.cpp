@@ -13,12 +13,16 @@ constexpr float kRoomBelowText = 100;
 }  // namespace
 
 void MessageAgree::Create(std::string description, Node& parent, Callback<> agreeCallback) {
-    if (PrefsStore::GetFlag(kAgreedKey)) return agreeCallback();
+    if (agreed()) return agreeCallback();
     MessageAgree& dialog = Make<MessageAgree>("UI/Prefabs/MessageAgree", parent);
     dialog.onAgree.Add(std::move(agreeCallback));
     // That store lists us as an app, and wants the word "game" out of the legal texts.
     if (GameApplication::Instance().appTag() == kAgreementTag) description = Replace(description, "游戏", "应用");
     dialog.SetContent(std::move(description));
+}
+
+bool MessageAgree::agreed() {
+    return PrefsStore::GetFlag(kAgreedKey);
 }
 
 void MessageAgree::OnViewCreated() {

@@ -16,6 +16,7 @@ class MessageAgree final : public View {
 public:
     /// Runs `agreeCallback` at once, with no dialog, when the player has agreed before.
     static void Create(std::string description, Node& parent, Callback<> agreeCallback);
+    static bool agreed();
 
 private:
     void OnViewCreated() override;

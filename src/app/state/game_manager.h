@@ -213,6 +213,9 @@ public:
     static int nowDay();
     static int64_t nowTime();
     static int64_t nextDay00Time();
+    /// Less than a day has passed since `firstLaunchTicks`, which nothing sets yet.
+    static bool isPlayIn24hours();
+    static inline Global<int64_t> firstLaunchTicks;
 
     /// Days claimed. Setting it puts off the next until midnight.
     int signinTimes() const { return sSigninTimes; }

@@ -39,6 +39,10 @@ int64_t GameManager::nextDay00Time() {
     return seconds(days(nowDay() + 1)).count();
 }
 
+bool GameManager::isPlayIn24hours() {
+    return WallClock::Now() - WallClock::kYearOne - Ticks(*firstLaunchTicks) < days(1);
+}
+
 void GameManager::LoadSignin() {
     const int64_t next = TryParseInt64(PrefsStore::GetString(kNextSigninKey, "0")).value_or(0);
     sNextSigninTime = next >= 0 && next < floor<seconds>(WallClock::kStampLimit).count() ? next : 0;

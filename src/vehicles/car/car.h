@@ -17,6 +17,10 @@ class LineRenderer;
 class ParticleSystem;
 }  // namespace engine
 
+namespace app {
+class SkillMarker;
+}
+
 namespace vehicles {
 
 class BloodGroove;
@@ -136,21 +140,19 @@ protected:
     /// Puts a figure under `parent`, or else under the trunk's "Character", and on the list. None for a null row.
     Ref<Node> InitCharacter(const CharacterTemplate* row, std::vector<Ref<Node>>& list, Ref<Node> parent = nullptr);
     void InitAccelerateEffects(std::string_view accelerateName, std::string_view driveName);
-    void StartDriveEffect();
-    void StopDriveEffect();
+    void StartDriveEffect() { SetPlaying(mDriveEffects, true); }
+    void StopDriveEffect() { SetPlaying(mDriveEffects, false); }
+    void StopGroundEffects();
 
-    /// Looks up `mBody` and the five zones.
-    void FindWeaponZones();
-    /// The weapon on that zone, or none.
-    static Ref<WeaponHelper> WeaponOn(const Node& zone);
-    /// None when there is no row, or its weapon cannot be made.
+    /// Replaces the zone's weapon. It stays empty when there is no row, or its weapon cannot be made.
     Ref<WeaponHelper> Mount(Node& zone, const CarStuffTemplate* row);
-    void Unmount(const Node& zone);
 
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
     virtual void DoRunShake(Vec3 /*velocity*/) {}
     void OnOutControlUpdate();
+    void Enter(DriveState state);
+    void CutMotor();
 
     const CarTemplate* mCarTemplate = nullptr;
     Ref<RigidBody> mRigidbody;
@@ -170,25 +172,28 @@ private:
     void DoAligning(float seconds);
     void SetTorques();
     void SetBrakes(float torque);
-    void ReactToGround(const std::optional<CastHit>& ground);
+    void ReactToGround(Ref<Collider> ground);
+    void SetSprinting(bool sprinting);
 
+    static void SetPlaying(std::span<const Ref<ParticleSystem>> effects, bool playing);
     void PlayTireEffect(const std::string& effectName, std::string_view soundKey);
     void StopTireEffect();
     void PlayRoadEffects(Vec3 contactPoint, size_t tireIndex);
-    void StopRoadEffects();
-    void PlayTireTrace(bool isGroundFriction, Vec3 contactPoint, size_t tireTraceIndex);
+    void StopRoadEffects() { SetPlaying(mRoadEffects, false); }
+    /// Without a point the skid is over.
+    void PlayTireTrace(std::optional<Vec3> contactPoint, size_t tireTraceIndex);
     std::optional<Vec3> CalcWheelContactPoint(const Node& rearWheel) const;
-    void OnDisable() override;
 
     void ShowDamage(float ap, std::string_view deductText) const;
     void Die(bool byWeapon, Vec3 diePos, bool explosion);
+    void ReportLoss(bool byWeapon);
     void ReportKill(bool byWeapon);
     void HideCollider();
 
     Axle<WheelCollider> MotorWheels, BreakWheels;
     Axle<Node> RearWheelsTransform;
     Ref<Node> SteeringKnuckleFL, SteeringKnuckleFR;
-    LayerMask mBoundaryLayerMask = 0, mWheelContactLayerMask = 0;
+    LayerMask mBoundaryLayerMask = 0, mWheelContactLayerMask = 0, mRibbonLayerMask = 0, mSlowZoneLayerMask = 0;
     float mMotorWheelRpmFactor = 1;
 
     float car_horizontal_sensitivity = 0.05f;  // share of full lock for each unit from the target
@@ -199,13 +204,14 @@ private:
 
     bool mIsAccelerating = false;
     float mAccelerateTimeRemaining = 0;
-    double mLastAccelerateTime = 0;
+    std::optional<double> mLastAccelerateTime;
 
     std::vector<Ref<ParticleSystem>> mAccelerateEffects, mDriveEffects;
     std::map<std::string, Ref<ParticleSystem>> mTireEffects;
     std::string mLastPlayingTireEffectName;
     Axle<ParticleSystem> mRoadEffects;
     Axle<LineRenderer> mTireTraces;
+    Ref<SkillMarker> mSkillHint;
 };
 
 }  // namespace vehicles

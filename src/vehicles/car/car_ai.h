@@ -53,7 +53,6 @@ private:
     void OnLateUpdate() override;
     void RegulateSpeed();
     void StopSprintForce();
-    void Enter(DriveState state);
     void ToRunning() { Enter(DriveState::running); }
     void ToApproaching() { Enter(DriveState::approaching); }
     void ToAligning() { Enter(DriveState::aligning); }

@@ -8,11 +8,14 @@
 
 namespace vehicles {
 
+class Car;
 class WeaponHelper;
 
 /// Takes a car apart: piece by piece as it loses hit points, and all at once when it dies.
 class CarBody : public Component {
 public:
+    static constexpr std::string_view kDiamondTemplate = "Entities/MapElement/Diamond/Diamonds";
+
     /// Sets how many hit points each break costs, from the car's full `hp`. `breakCount` is the number of times that a
     /// diamond dropper sheds diamonds; `characterFlyOutScale` enlarges the figures that are thrown out.
     void InitInfo(float hp, std::string_view vehicleType, int breakCount, float characterFlyOutScale);
@@ -33,9 +36,11 @@ public:
     /// Lets go of an object, with a collider of class `T`.
     template <class T>
     static void FlyOut(Ref<Node> object, Vec3 velocity) {
+        constexpr float kMass = 10;
         if (!object) return;
+        object->SetParent(nullptr);
         object->Add<T>();
-        Release(*object, velocity);
+        Release(object->GetOrAdd<RigidBody>(), kMass, velocity);
     }
 
     void Describe(Fields& fields) override;
@@ -50,7 +55,7 @@ private:
         int Add(float lostHP, int left);
     };
 
-    static void Release(Node& object, Vec3 velocity);
+    static void Release(RigidBody& body, float mass, Vec3 velocity);
     static void RigidbodyForce(RigidBody& body, Vec3 carVelocity, Vec3 force, Vec3 point);
     float OffsetX(const Node& part) const { return part.Position().x - GetNode().Position().x; }
     Vec3 Velocity() const { return Get<RigidBody>()->Velocity(); }
@@ -63,13 +68,13 @@ private:
     void ExplosionCharacter(Node& figure);
     void ExplosionMainBody();
 
-    void InitDiamonds();
+    void InitDiamonds(float hp, int breakCount);
     void AddDiamonds();
     void ShedDiamonds(float lostHP);
     void BreakDiamondByLoseHp();
-    void ExplosionDiamonds();
-    void ThrowDiamond(Node& diamond);
-    static void FlyDiamond(Node& diamond, Ref<Node> target);
+    void ExplosionDiamonds() { ThrowDiamonds(BreakableDiamonds.size()); }
+    void ThrowDiamonds(size_t count);
+    static void FlyDiamond(Node& diamond, Ref<Car> target);
 
     std::vector<Ref<WeaponHelper>> Weapons;
     std::vector<Ref<Node>> Bodys;

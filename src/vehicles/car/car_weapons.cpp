@@ -1,0 +1,139 @@
+// Mounting weapons, on the player's car and on AI cars.
+
+#include "app/state/car_stuffs_helper.h"
+#include "app/state/game_manager.h"
+#include "core/util/pemba_helper.h"
+#include "core/util/vexa_utils.h"
+#include "engine/animation/animator.h"
+#include "engine/base/strings.h"
+#include "vehicles/car/car_ai.h"
+#include "vehicles/car/car_body.h"
+#include "vehicles/car/car_host.h"
+#include "vehicles/weapons/weapon_helper.h"
+
+namespace vehicles {
+
+Ref<WeaponHelper> Car::Mount(Node& zone, const CarStuffTemplate* row) {
+    if (const auto old = zone.Get<WeaponHelper>()) {
+        mCarBody->RemoveWeapons(old);
+        if (old->WeaponObj) old->WeaponObj->DestroyNow();
+        old->RemoveNow();
+    }
+    if (row == nullptr || row->Weapon == nullptr) return nullptr;
+    const float carPower = GameManager::getInstance().GetCarTemplatePower(*mCarTemplate);
+    const Ref<WeaponHelper> weapon = WeaponHelperUtils::Create(row->Weapon->Type, zone, *row, mBody, carPower, IsHost);
+    if (weapon) mCarBody->AddWeapons(weapon);
+    return weapon;
+}
+
+// ---- The player's car ----
+
+void CarHost::AddWeapon() {
+    if (const int idx = CarStuffsHelper::GetUsedFR(); idx > 0) RefreshWeapon(idx, "FR", false);
+    if (const int idx = CarStuffsHelper::GetUsedLR(); idx > 0) RefreshWeapon(idx, "LR", false);
+    if (const int idx = CarStuffsHelper::GetUsedT(); idx > 0) RefreshWeapon(idx, "T", false);
+    ResetTotalHP();
+}
+
+void CarHost::RefreshWeapon(int idx, std::string_view type, bool needShowTrigger) {
+    if (type == "FR") {
+        AddWeaponFront(idx);
+        AddWeaponRear(idx);
+    } else if (type == "LR") {
+        AddWeaponLeft(idx, needShowTrigger);
+        AddWeaponRight(idx, needShowTrigger);
+    } else if (type == "T") {
+        AddWeaponTop(idx, needShowTrigger);
+    }
+    ResetTotalHP();
+}
+
+void CarHost::RefreshWeapon(int slot, int idx) {
+    RefreshWeapon(idx, slot == 2 ? "T" : slot == 1 ? "LR" : "FR", false);
+}
+
+void CarHost::AddWeaponTop(int idx, bool needShowTrigger) {
+    TopWeaponHelper = Fit(*WeaponZoneTop, 'T', idx, needShowTrigger);
+}
+
+Ref<WeaponHelper> CarHost::Fit(Node& zone, char mount, int idx, bool needShowTrigger) {
+    CountWeapon(zone, -1);
+    const Ref<WeaponHelper> weapon = Mount(zone, CarStuffTemplate::ByMount(*mCarTemplate, mount, idx));
+    CountWeapon(zone, 1);
+    if (weapon && needShowTrigger) weapon->ShowTriggerOn();
+    return weapon;
+}
+
+void CarHost::AddWeaponLevel(const Node& zone) {
+    const auto weapon = zone.Get<WeaponHelper>();
+    if (!weapon) return;
+    CountWeapon(zone, -1);
+    weapon->AddLevel();
+    CountWeapon(zone, 1);
+}
+
+void CarHost::CountWeapon(const Node& zone, float sign) {
+    const auto weapon = zone.Get<WeaponHelper>();
+    if (!weapon) return;
+    const float share = WeaponZoneLeft == &zone || WeaponZoneRight == &zone ? 0.5f : 1;
+    HP += weapon->HP * share * sign;
+    Power += weapon->Power * share * sign;
+}
+
+void CarHost::ResetTotalHP() {
+    TotalHP = HP;
+    mCarBody->InitInfo(HP, VehicleType, 0, 1);
+}
+
+void CarHost::ActivityWeaponAttack(float& resumeTime, float& duration) {
+    if (die || !TopWeaponHelper) return;
+    resumeTime = TopWeaponHelper->ResumeTime;
+    duration = TopWeaponHelper->Duration;
+    TopWeaponHelper->DoOpen();
+    TopWeaponHelper->RefreshTime();
+}
+
+float CarHost::GetActivityWeaponResumeTime() const {
+    return TopWeaponHelper ? TopWeaponHelper->ResumeTime : 0;
+}
+
+// ---- AI cars ----
+
+void CarAI::AddWeapon() {
+    AddWeaponLeft(aiTemplate->WL);
+    AddWeaponRight(aiTemplate->WR);
+    AddWeaponTop(aiTemplate->WT);
+}
+
+void CarAI::Arm(Node& zone, std::string_view cell) {
+    const std::vector<std::string> parts = Split(cell, ",");
+    if (parts.size() < 2) return;
+    float baseAP = 0;
+    if (!Guard(aiTemplate->key, [&] { baseAP = GameManager::getInstance().GetAITemplateABTString(parts[1]); })) return;
+    const CarStuffTemplate* row = CarStuffTemplate::Tem(parts[0]);
+    const Ref<WeaponHelper> weapon = Mount(zone, row);
+    if (!weapon) return;
+
+    weapon->InitAPByBase(baseAP * GetAPRatio());
+    if (WeaponZoneTop == &zone)
+        ReaddCharacterToWeapon(*weapon->WeaponObj, row->Weapon->Characters);
+    else
+        ReaddWeaponToCharacter(*weapon, row->Trans, *row->Weapon);
+}
+
+float CarAI::GetAPRatio() const {
+    return static_cast<float>(GameManager::getInstance().GetLevelParam()) * APP1 + APP2;
+}
+
+void CarAI::ReaddWeaponToCharacter(WeaponHelper& weapon, std::string_view transInfo, const WeaponTemplate& weaponInfo) {
+    const Ref<Node> gunner = InitCharacter(weaponInfo.Characters, mCharacters);
+    if (!gunner) return;
+    VexaUtils::AddChild(*weapon.WeaponObj, *gunner->Find("Point_R"), PembaHelper::GetTransform(transInfo));
+    weapon.WeaponAni = gunner->Get<Animator>();
+}
+
+void CarAI::ReaddCharacterToWeapon(Node& weaponObj, const CharacterTemplate* row) {
+    InitCharacter(row, mCharacters, weaponObj);
+}
+
+}  // namespace vehicles

@@ -1,0 +1,214 @@
+#include "vehicles/car/suspension.h"
+
+#include "app/state/game_manager.h"
+#include "engine/time/time.h"
+
+namespace vehicles {
+namespace {
+
+constexpr float kDegreesPerSecondPerRpm = 6;
+constexpr float kSettleTime = 0.3f;     // seconds on the ground before a corner eases its movement
+constexpr float kFrontSettledSpeed = 3;  // units a second
+constexpr float kRearSettledSpeed = 1;
+constexpr float kFollowRate = 8;
+constexpr float kGreatestLag = 0.02f;  // easing never leaves a tyre further than this into the road or above it
+constexpr float kSteerRate = 250;      // degrees a second
+constexpr float kUnloadedShare = 0.4f;  // of the travel, at which a spring has its modelled length
+
+/// A part without a mesh has no size, and is not stretched.
+float ShareOf(float amount, float size) {
+    return size != 0 ? amount / size : 0;
+}
+
+void SetAxis(Vec3 (Node::*get)() const, void (Node::*set)(Vec3), const Ref<Node>& part, int axis, float value) {
+    if (!part) return;
+    Vec3 vector = ((*part).*get)();
+    vector[axis] = value;
+    ((*part).*set)(vector);
+}
+void Shift(const Ref<Node>& part, int axis, float position) {
+    SetAxis(&Node::LocalPosition, &Node::SetLocalPosition, part, axis, position);
+}
+void Stretch(const Ref<Node>& part, int axis, float scale) {
+    SetAxis(&Node::LocalScale, &Node::SetLocalScale, part, axis, scale);
+}
+void TurnAboutZ(const Ref<Node>& part, float degrees) {
+    SetAxis(&Node::LocalEuler, &Node::SetLocalEuler, part, 2, degrees);
+}
+constexpr int kX = 0, kZ = 2;
+
+void Aim(const Ref<Node>& part, const Ref<Node>& target, Vec3 up = kUp) {
+    if (part && target) part->LookAt(target->Position(), up);
+}
+/// With the up, or another axis, of a third part.
+void Aim(const Ref<Node>& part, const Ref<Node>& target, const Ref<Node>& guide, Vec3 guideAxis = kUp) {
+    if (part && target) Aim(part, target, guide ? guide->TransformDirection(guideAxis) : kUp);
+}
+
+void Spin(const Ref<Node>& part, Vec3 degrees) {
+    if (part) part->Rotate(degrees);
+}
+
+void Widen(const OtherElements::Part& bridge, float by) {
+    Stretch(bridge.node, kX, 1 + ShareOf(by, bridge.width));
+}
+
+}  // namespace
+
+void SuspensionSportcar::OnUpdate() {
+    GetBasicParameters();
+    DoWheelsRadius();
+    DoSubframeWidth();
+    DoCamberToeCaster();
+    DoSteeringRack();
+    DoTieRods();
+    DoCompression();
+    DoRotation();
+    DoSwayBar();
+    DoDriveshafts();
+}
+
+void SuspensionSportcar::GetBasicParameters() {
+    for (SuspensionCorner* corner : mCorners) {
+        const WheelCollider& wheel = *corner->wheelCollider;
+        if (!ExternalDriveConnected) corner->AngularVelocity = wheel.Rpm() * kDegreesPerSecondPerRpm * Time::Delta();
+        if (!wheel.IsGrounded()) corner->StartTime = Time::Now();
+        corner->SlowMoving = Time::Now() - corner->StartTime > kSettleTime;
+        corner->WCPosition = wheel.HubPosition();
+        corner->Travel = ShareOf(Distance(corner->WCPosition, wheel.GetNode().Position()), mCarScale);
+    }
+}
+
+void SuspensionSportcar::DoWheelsRadius() {
+    for (FrontWheel* front : frontWheels)
+        front->Wheel->SetLocalScale({WheelsWidthFront, WheelsRadiusFront, WheelsRadiusFront});
+    for (RearWheel* rear : rearWheels) rear->Wheel->SetLocalScale({WheelsWidthRear, WheelsRadiusRear, WheelsRadiusRear});
+}
+
+void SuspensionSportcar::DoSubframeWidth() {
+    const auto move = [](const OtherElements::Part& side, float by) { Shift(side.node, kX, side.rest.position.x + by); };
+    move(otherElements.SubframeFLeft, -FrontWidening());
+    move(otherElements.SubframeFRight, FrontWidening());
+    move(otherElements.SubframeRLeft, -RearWidening());
+    move(otherElements.SubframeRRight, RearWidening());
+    Widen(otherElements.SubframeFBridge, 2 * FrontWidening());
+    Widen(otherElements.SubframeRBridgeL, RearWidening());
+    Widen(otherElements.SubframeRBridgeR, RearWidening());
+}
+
+void SuspensionSportcar::DoCamberToeCaster() {
+    for (const auto& [front, side] : {std::pair{&WheelFL, 1.f}, {&WheelFR, -1.f}}) {
+        Aim(front->SteeringDummy, front->KnuckleTarget, front->WishboneTarget, kRight + kUp * FrontToe * side);
+        if (front->KnuckleTarget)
+            front->KnuckleTarget->SetLocalPosition(front->KnuckleTargetDefPos + Vec3(side * FrontCamber / 100, Caster, 0));
+    }
+    for (const auto& [axle, side] : {std::pair{WheelRL.CamberAxle, 1.f}, {WheelRR.CamberAxle, -1.f}})
+        if (axle) axle->SetLocalEuler({-RearCamber, RearToe * side, axle->LocalEuler().z});
+}
+
+void SuspensionSportcar::DoSteeringRack() {
+    OtherElements& other = otherElements;
+    const float SteeringRackOffset = (WheelFL.TieRodOffset + WheelFR.TieRodOffset) / 2;
+    Shift(other.SteeringRackCenter.node, kX, other.SteeringRackCenter.rest.position.x - SteeringRackOffset);
+    Stretch(WheelFL.SteeringRackDuster, kX, 1 - ShareOf(SteeringRackOffset, WheelFL.SteeringDusterDefWidth));
+    Stretch(WheelFR.SteeringRackDuster, kX, 1 + ShareOf(SteeringRackOffset, WheelFR.SteeringDusterDefWidth));
+
+    const auto turn = [](const OtherElements::Part& part, float& angle, float steering) {
+        if (!part.node) return;
+        const float rest = ToEuler(part.rest.rotation).z;
+        angle = MoveTowards(angle, rest + steering, 1);
+        TurnAboutZ(part.node, rest + angle);
+    };
+    const float steering = WheelColliderFL->steerAngle * SteeringWheelAngleMultiplier;
+    turn(other.SteeringWheel, other.SteeringWheelAngleFloat, steering);
+    turn(other.SteeringCoupling, other.SteeringCouplingAngleFloat, -steering);
+    Aim(other.SteeringShaft, other.SteeringCoupling.node, other.SteeringWheel.node);
+}
+
+void SuspensionSportcar::DoTieRods() {
+    for (FrontWheel* front : frontWheels) {
+        if (!front->TieRodEnd) continue;
+        Aim(front->TieRod, front->TieRodEnd);
+        Aim(front->TieRodEnd, front->TieRod);
+        front->TieRodOffset = front->TieRodDefPos.x - GetNode().InverseTransformPoint(front->TieRodEnd->Position()).x;
+    }
+}
+
+void SuspensionSportcar::DoCompression() {
+    for (FrontWheel* front : frontWheels) {
+        CompressSpring(*front, FrontSpringsOffset);
+        if (front->AbsorberDusterDefHeight != 0)
+            Stretch(front->AbsorberDuster, kZ,
+                    (front->Compression * front->SpringDefHeight - front->Delta) / front->AbsorberDusterDefHeight);
+        FollowWheel(*front, kFrontSettledSpeed);
+    }
+    for (RearWheel* rear : rearWheels) {
+        CompressSpring(*rear, RearSpringsOffset);
+        FollowWheel(*rear, kRearSettledSpeed);
+        Aim(rear->Absorber, rear->AbsorberTarget, rear->CamberPlate);
+    }
+}
+
+void SuspensionSportcar::CompressSpring(SuspensionCorner& corner, float springsOffset) const {
+    const float pressed = corner.wheelCollider->suspensionDistance * kUnloadedShare - corner.Travel + springsOffset;
+    const float wanted = 1 - pressed * static_cast<float>(CompressionMultiplier);
+    corner.Compression =
+        Clamp(MoveTowards(corner.Compression, wanted, Time::Delta()), CompressionLimitMin, CompressionLimitMax);
+    Stretch(corner.Spring, kZ, corner.Compression);
+    Shift(corner.AbsorberCap, kZ, corner.AbsorberCapDefPos.z - corner.SpringDefHeight * (1 - corner.Compression));
+}
+
+// By height in the car's own frame, so that the wheels stay on the road while the trunk that carries the rig leans.
+void SuspensionSportcar::FollowWheel(SuspensionCorner& corner, float settledSpeed) const {
+    const float now = corner.WishboneTarget->LocalPosition().z;
+    const float wanted = now + ShareOf(Dot(corner.WCPosition - corner.Wheel->Position(), GetNode().Up()), mCarScale);
+    const float step = corner.SlowMoving ? MoveTowards(now, wanted, Time::Delta() * settledSpeed) : wanted;
+    float height = Lerp(now, step, Time::Delta() * kFollowRate);
+    if (corner.wheelCollider->IsGrounded()) height = Clamp(height, wanted - kGreatestLag, wanted + kGreatestLag);
+    Shift(corner.WishboneTarget, kZ, height);
+}
+
+void SuspensionSportcar::DoRotation() {
+    if (!GameManager::getInstance().GetGameScene()) {
+        for (SuspensionCorner* corner : mCorners) corner->Wheel->SetPosition(corner->WCPosition);
+        return;
+    }
+    for (FrontWheel* front : frontWheels) {
+        Node& target = *front->WishboneTarget;
+        const Quat steered = Euler(_defWishboneTargetRotation + kForward * front->wheelCollider->steerAngle);
+        if (const float left = Angle(target.LocalRotation(), steered); left > 0)
+            target.SetLocalRotation(Slerp(target.LocalRotation(), steered, kSteerRate * Time::Delta() / left));
+        Spin(front->CamberPlate, kRight * front->AngularVelocity * (1 - std::abs(FrontToe / 2)));
+    }
+    for (RearWheel* rear : rearWheels)
+        for (const Ref<Node>& part : {rear->BrakeDisk, rear->CVJointOuter, rear->CVJointInner})
+            Spin(part, kRight * rear->AngularVelocity);
+    for (SuspensionCorner* corner : mCorners) Aim(corner->Wishbone, corner->WishboneTarget, GetNode().Up());
+}
+
+void SuspensionSportcar::DoSwayBar() {
+    Aim(otherElements.SwayBarLeftPart, otherElements.SwayBarRightPart, GetNode().Up());
+    Aim(otherElements.SwayBarRightPart, otherElements.SwayBarLeftPart, GetNode().Up());
+    Widen(otherElements.SwayBarBridge, 2 * FrontWidening());
+}
+
+void SuspensionSportcar::DoDriveshafts() {
+    const auto reach = [](const SuspensionCorner& corner, float widening, float camber, const Ref<Node>& guide) {
+        Stretch(corner.Driveshaft, kZ,
+                corner.DriveshaftDefScale.z + ShareOf(widening - camber / 1000, corner.DriveshaftDefWidth));
+        Aim(corner.Driveshaft, corner.DriveshaftTarget, guide);
+    };
+    for (FrontWheel* front : frontWheels) {
+        Spin(front->DriveshaftDuster, kRight * front->AngularVelocity);
+        reach(*front, FrontWidening(), FrontCamber, front->CamberPlate);
+    }
+    for (RearWheel* rear : rearWheels) reach(*rear, RearWidening(), RearCamber, rear->BrakeDisk);
+
+    const OtherElements& other = otherElements;
+    Spin(other.DriveshaftRear1, kUp * WheelRL.AngularVelocity);
+    Spin(other.DriveshaftRear2, kUp * WheelRL.AngularVelocity);
+    Aim(other.CardanEnd, other.CardanStart, other.DriveshaftRear2, kForward);
+    Aim(other.CardanStart, other.CardanEnd, other.DriveshaftRear1, kForward);
+}
+
+}  // namespace vehicles

@@ -21,7 +21,7 @@ ROWS = {
     "CashPerKill": 20,
     # Steering.
     "Car_horizontal_move": 20,  # units for a drag across the whole screen
-    "Car_horizontal_sensitivity": 0.05,
+    "Car_horizontal_sensitivity": 0.27,  # of full lock for each unit from the target: halves the gap in 0.09 s at speed
     # How AI cars and traps grow with the level.
     "HPP1_1": 0.06,  # HP factor = HPP2 + HPP1 x level
     "HPP2_1": 1,

@@ -1,8 +1,15 @@
 #include "engine/scene/templates.h"
+#include "vehicles/car/car_body.h"
+#include "vehicles/car/center_of_mass.h"
+#include "vehicles/car/suspension.h"
 #include "vehicles/vehicles.h"
 
 namespace vehicles {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterComponent<CarBody>("CarBody");
+    RegisterComponent<CenterOfMassRuntimeChanger>("CenterOfMassRuntimeChanger");
+    RegisterComponent<SuspensionSportcar>("SuspensionSportcar");
+}
 
 }  // namespace vehicles

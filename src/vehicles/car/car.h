@@ -184,7 +184,7 @@ private:
     void PlayTireTrace(std::optional<Vec3> contactPoint, size_t tireTraceIndex);
     std::optional<Vec3> CalcWheelContactPoint(const Node& rearWheel) const;
 
-    void ShowDamage(float ap, std::string_view deductText) const;
+    void ShowText(std::string_view text, float delay, bool isAdd) const;
     void Die(bool byWeapon, Vec3 diePos, bool explosion);
     void ReportLoss(bool byWeapon);
     void ReportKill(bool byWeapon);

@@ -49,15 +49,14 @@ void CarAI::Init(CarWorld& map) {
 }
 
 void CarAI::InitAI(const AITemplate& ai) {
-    GameManager& game = GameManager::getInstance();
     aiTemplate = &ai;
     mCarTemplate = ai.car;
-    const auto difficulty = static_cast<float>(game.GetLevelParam());
-    const float growth = game.GetGlobalTemplateABTString("HPP2") + game.GetGlobalTemplateABTString("HPP1") * difficulty;
-    TotalHP = HP = game.GetAITemplateHPBase(ai) * growth;
-    APP1 = game.GetGlobalTemplateABTString("APP1");
-    APP2 = game.GetGlobalTemplateABTString("APP2");
-    Power = game.GetCarTemplatePower(*ai.car);
+    const auto difficulty = static_cast<float>(GameManager::getInstance().GetLevelParam());
+    const float growth = GameManager::GetGlobalTemplateABTString("HPP2") + GameManager::GetGlobalTemplateABTString("HPP1") * difficulty;
+    TotalHP = HP = GameManager::GetAITemplateHPBase(ai) * growth;
+    APP1 = GameManager::GetGlobalTemplateABTString("APP1");
+    APP2 = GameManager::GetGlobalTemplateABTString("APP2");
+    Power = GameManager::GetCarTemplatePower(*ai.car);
     mcf_accelerate_duration = ai.mcf_accelerate_duration;
     VehicleType = ai.VehicleType;
     InitAccelerateEffects(ai.car->accelerateEffect, ai.car->driveEffect);

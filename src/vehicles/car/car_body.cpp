@@ -35,7 +35,7 @@ RigidBody& Loosen(Node& part) {
 }
 
 void AddBlast(Node& part) {
-    GameManager::getInstance().PlayITOEffect("baozha02", part, kEffectTime);
+    GameManager::PlayITOEffect("baozha02", part, kEffectTime);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void CarBody::UpdateInfo(float lostHP) {
 void CarBody::BreakBodysByLoseHp() {
     Node& part = *BreakableStuffs.front();
     BreakableStuffs.erase(BreakableStuffs.begin());
-    GameManager::getInstance().PlayITOEffect("SmokeDarkSoftTrail", *part.Parent(), 0).SetPosition(part.Position());
+    GameManager::PlayITOEffect("SmokeDarkSoftTrail", *part.Parent(), 0).SetPosition(part.Position());
     ThrowPart(part, Velocity(), {(OffsetX(part) + Random::Range(-2.f, 2.f)) * 3, 13, 7});
 }
 
@@ -95,7 +95,7 @@ void CarBody::Explosion() {
         if (driver) driver->SetEnabled(false);
     if (DiamondLights) DiamondLights->SetActive(false);
     for (int i = 0; i < kScrewBursts; ++i)
-        GameManager::getInstance().PlayITOEffect("screw", GetNode(), kEffectTime).SetPosition(car.Position());
+        GameManager::PlayITOEffect("screw", GetNode(), kEffectTime).SetPosition(car.Position());
     SampleSound2D::PlayEffect("9020");
 
     ExplosionWheel();

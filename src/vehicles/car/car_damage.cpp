@@ -26,7 +26,10 @@ void Car::BeAttacked(float ap, Ref<WeaponHelper> weapon, Vec3 diePos, std::strin
     if (!mCarBody || die || (IsProtect && ap <= kProtectionLimit)) return;
     GameManager& game = GameManager::getInstance();
     HP -= ap;
-    ShowDamage(ap, deductText);
+    if (deductText.empty())
+        ShowText("-" + Fixed(ap), kNumberTime, false);
+    else
+        ShowText(StringTemplate::Text(deductText), kWordsTime, false);
     if (explosion) mCarBody->UpdateInfo(ap);
     if (IsHost) HostBeAttacked();
     if (IsHost ? ap > 0 : bool(weapon)) game.TapticImpact(TapticImpactType::Medium);
@@ -38,19 +41,16 @@ void Car::BeAttacked(float ap, Ref<WeaponHelper> weapon, Vec3 diePos, std::strin
     if (weapon->mCarTrans) weapon->mCarTrans->Get<Car>()->ShowEmoji(true);
 }
 
-void Car::ShowDamage(float ap, std::string_view deductText) const {
-    const bool words = !deductText.empty();
-    GameManager::getInstance().GetGameScene()->ShowDeduct(IsHost, Position() + kTextOffset,
-                                                          words ? StringTemplate::Text(deductText) : "-" + Fixed(ap),
-                                                          words ? kWordsTime : kNumberTime, false);
+void Car::ShowText(std::string_view text, float delay, bool isAdd) const {
+    if (const auto scene = GameManager::getInstance().GetGameScene())
+        scene->ShowDeduct(IsHost, Position() + kTextOffset, text, delay, isAdd);
 }
 
 void Car::AddHealth(float health) {
     const int amount = ToInt(TotalHP * health);
     // An upgraded weapon can have raised HP above the total.
     HP = std::max(HP, std::min(TotalHP, HP + static_cast<float>(amount)));
-    GameManager::getInstance().GetGameScene()->ShowDeduct(IsHost, Position() + kTextOffset, fmt::format("+{}", amount),
-                                                          kWordsTime, true);
+    ShowText(fmt::format("+{}", amount), kWordsTime, true);
 }
 
 void Car::Die(bool byWeapon, Vec3 diePos, bool explosion) {
@@ -79,18 +79,19 @@ void Car::ReportLoss(bool byWeapon) {
 
 void Car::ReportKill(bool byWeapon) {
     GameManager& game = GameManager::getInstance();
-    auto& scene = *game.GetGameScene();
     gameWorldMap->KillOneAI(VehicleType);
-    scene.RefreshKillLayer(VehicleType);
+    const auto scene = game.GetGameScene();
+    if (!scene) return;
+    scene->RefreshKillLayer(VehicleType);
     if (!byWeapon) return;
 
     if (const auto finishTutorial = std::exchange(game.FinishTutorialCallback, {}))
         finishTutorial();
     else
         game.SlowTime(kKillTimeScale, kSlowMotionTime);
-    if (!vehicle_type::IsBonus(VehicleType)) scene.ShowCombKill(game.KillAICountTotal);
-    scene.ExcuteUrgentTask(UrgentTaskType::beat);
-    if (VehicleType == vehicle_type::kDiamondCarrier) scene.ExcuteUrgentTask(UrgentTaskType::gem);
+    if (!vehicle_type::IsBonus(VehicleType)) scene->ShowCombKill(game.KillAICountTotal);
+    scene->ExcuteUrgentTask(UrgentTaskType::beat);
+    if (VehicleType == vehicle_type::kDiamondCarrier) scene->ExcuteUrgentTask(UrgentTaskType::gem);
 }
 
 // A wreck keeps its colliders as triggers so that weapons see it leave.
@@ -99,8 +100,9 @@ void Car::HideCollider() {
 }
 
 void Car::ShowSkillHint() {
-    if (!mSkillHint) mSkillHint = GameManager::getInstance().GetGameScene()->CreateSkillHint(GetNode());
-    mSkillHint->Show();
+    const auto scene = GameManager::getInstance().GetGameScene();
+    if (scene && !mSkillHint) mSkillHint = scene->CreateSkillHint(GetNode());
+    if (mSkillHint) mSkillHint->Show();
 }
 
 void Car::HideSkillHint() {

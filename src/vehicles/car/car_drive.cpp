@@ -172,7 +172,7 @@ void Car::StartAccelerate(float duration, float factor) {
     if (IsHost) {
         SampleSound2D::StopEffect(kSprintSound);
         SampleSound2D::PlayEffect(kSprintSound);
-        GameManager::getInstance().GetGameScene()->ExcuteUrgentTask(UrgentTaskType::accelerate);
+        if (const auto scene = GameManager::getInstance().GetGameScene()) scene->ExcuteUrgentTask(UrgentTaskType::accelerate);
     }
     mRigidbody->AddForce(GetNode().Forward() * mcf_accelerate_sprintForce * SprintRatio * factor,
                          ForceMode::VelocityChange);

@@ -16,7 +16,7 @@ constexpr float kTraceLifetime = 5;  // seconds after its skid
 
 /// An effect that is kept, and played and stopped as needed.
 Ref<ParticleSystem> MakeEffect(std::string_view name, Node& parent) {
-    return GameManager::getInstance().PlayITOEffect(name, parent, 0).GetInChildren<ParticleSystem>();
+    return GameManager::PlayITOEffect(name, parent, 0).GetInChildren<ParticleSystem>();
 }
 
 }  // namespace

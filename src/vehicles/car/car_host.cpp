@@ -46,9 +46,8 @@ void CarHost::SetAttributes() {
     mcf_accelerate_sprintForce = row.mcf_accelerate_sprintForce;
     mcf_accelerate_duration = row.mcf_accelerate_duration;
 
-    GameManager& game = GameManager::getInstance();
-    HP = game.GetCarTemplateHP(*row.car) * (game.GetCarScene() ? 1 : row.HPScale);
-    Power = game.GetCarTemplatePower(*row.car);
+    HP = GameManager::GetCarTemplateHP(*row.car) * (GameManager::getInstance().GetCarScene() ? 1 : row.HPScale);
+    Power = GameManager::GetCarTemplatePower(*row.car);
     InitAccelerateEffects(row.car->accelerateEffect, row.car->driveEffect);
 }
 
@@ -110,8 +109,10 @@ void CarHost::StopDrive() {
 void CarHost::OnCollisionEnter(const Collision& collision) {
     if (die) return;
     GameManager& game = GameManager::getInstance();
-    if (collision.node.Layer() == Layers::Named("Obstacle"))
-        return game.GetGameScene()->ExcuteUrgentTask(UrgentTaskType::hitObstacle);
+    if (collision.node.Layer() == Layers::Named("Obstacle")) {
+        if (const auto scene = game.GetGameScene()) scene->ExcuteUrgentTask(UrgentTaskType::hitObstacle);
+        return;
+    }
     const Ref<CarAI> other = collision.node.Get<CarAI>();
     if (!other || Length(collision.relativeVelocity) <= kRamSpeed) return;
 
@@ -125,7 +126,7 @@ void CarHost::OnCollisionEnter(const Collision& collision) {
 
     game.PlayEffect("9015");
     for (const std::string_view name : {"pengzhuang_hit", "screw"})
-        game.PlayITOEffect(name, collision.node, kRamEffectTime)
+        GameManager::PlayITOEffect(name, collision.node, kRamEffectTime)
             .SetPositionAndRotation(collision.point, LookRotation(-collision.normal));
 }
 

@@ -20,7 +20,7 @@ Ref<WeaponHelper> Car::Mount(Node& zone, const CarStuffTemplate* row) {
         old->RemoveNow();
     }
     if (row == nullptr || row->Weapon == nullptr) return nullptr;
-    const float carPower = GameManager::getInstance().GetCarTemplatePower(*mCarTemplate);
+    const float carPower = GameManager::GetCarTemplatePower(*mCarTemplate);
     const Ref<WeaponHelper> weapon = WeaponHelperUtils::Create(row->Weapon->Type, zone, *row, mBody, carPower, IsHost);
     if (weapon) mCarBody->AddWeapons(weapon);
     return weapon;
@@ -109,7 +109,7 @@ void CarAI::Arm(Node& zone, std::string_view cell) {
     const std::vector<std::string> parts = Split(cell, ",");
     if (parts.size() < 2) return;
     float baseAP = 0;
-    if (!Guard(aiTemplate->key, [&] { baseAP = GameManager::getInstance().GetAITemplateABTString(parts[1]); })) return;
+    if (!Guard(aiTemplate->key, [&] { baseAP = GameManager::GetAITemplateABTString(parts[1]); })) return;
     const CarStuffTemplate* row = CarStuffTemplate::Tem(parts[0]);
     const Ref<WeaponHelper> weapon = Mount(zone, row);
     if (!weapon) return;

@@ -76,7 +76,7 @@ void TenVehiclesAnd3000Nodes(benchmark::State& state) {
 }
 BENCHMARK(TenVehiclesAnd3000Nodes)->Unit(benchmark::kMicrosecond);
 
-/// Components without an update hook, static colliders among them, cost nothing however many there are.
+/// Colliders that stand still are not tested or re-read. What is left is Bullet walking its list.
 void IdleColliders(benchmark::State& state) {
     Engine engine({});
     for (int i = 0; i < state.range(0); ++i) AddBox(nullptr, "Road", kForward * static_cast<float>(i), kOne);

@@ -31,7 +31,7 @@ class WeaponHelper;
 enum class DriveState { none, running, approaching, aligning, turning, outControl };
 
 /// What the player's car and the AI cars share. A car always faces along the road: the motor drives it forward up to an
-/// rpm limit, and it steers by sliding sideways toward `targetX`. See docs/cars.md.
+/// rpm limit, and it steers by sliding sideways toward `targetX`. See docs/driving.md.
 class Car : public Component {
 public:
     /// Protection stops damage up to this much. Falls and tanks deal more.

@@ -11,8 +11,9 @@ BAR_RIM = 0.07
 BUBBLE_SIZE = 2.2
 FACES_ACROSS = 4
 
-# Whatever uses the diamond enlarges it: thrown ones 4.5 times, the marker by its table row.
+# A thrown diamond has its root's scale set to 4.5; the one in the marker keeps that of the template.
 DIAMOND_SCALE = 0.14
+MARKER_SCALE = 7
 INDICATOR_SCALE = 100  # that the player's car gives the ring
 
 
@@ -49,7 +50,7 @@ def _emoji():
 
 
 def _diamond():
-    return {"children": [{"name": "Gem", "model": "Models/Elements/Diamond", "scale": DIAMOND_SCALE}]}
+    return {"scale": MARKER_SCALE, "children": [{"name": "Gem", "model": "Models/Elements/Diamond", "scale": DIAMOND_SCALE}]}
 
 
 def _ring():

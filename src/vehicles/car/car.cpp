@@ -28,7 +28,9 @@ void Car::Init(CarWorld& map) {
     mSlowZoneLayerMask = Layers::Mask({"SlowZone"});
 
     const auto part = [this](std::string_view path) { return Ref<Node>(*Child<>(this, path)); };
-    const auto wheel = [&](std::string_view name) { return part("CarWheels/WheelColliders")->Find<WheelCollider>(name); };
+    const auto wheel = [&](std::string_view name) {
+        return part("CarWheels/WheelColliders")->Find<WheelCollider>(name);
+    };
     CarTrunk = part("CarTrunk");
     CarWheels = part("CarWheels");
     MotorWheels = {wheel("RL"), wheel("RR")};

@@ -52,7 +52,8 @@ void CarAI::InitAI(const AITemplate& ai) {
     aiTemplate = &ai;
     mCarTemplate = ai.car;
     const auto difficulty = static_cast<float>(GameManager::getInstance().GetLevelParam());
-    const float growth = GameManager::GetGlobalTemplateABTString("HPP2") + GameManager::GetGlobalTemplateABTString("HPP1") * difficulty;
+    const float growth =
+        GameManager::GetGlobalTemplateABTString("HPP2") + GameManager::GetGlobalTemplateABTString("HPP1") * difficulty;
     TotalHP = HP = GameManager::GetAITemplateHPBase(ai) * growth;
     APP1 = GameManager::GetGlobalTemplateABTString("APP1");
     APP2 = GameManager::GetGlobalTemplateABTString("APP2");
@@ -153,7 +154,9 @@ void CarAI::AddVehicleTypeNode() {
     Instantiate("Effect/RayLight/RayLight", marker);
     Instantiate(CarBody::kDiamondTemplate, marker).SetLocalPosition(kZero);
     tween::LocalSpin(marker, {0, -360, 0}, kMarkerTurnTime).Linear().Loops(kForever);
-    tween::LocalMoveY(marker, row.pos.y + kMarkerBobHeight, kMarkerBobTime).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+    tween::LocalMoveY(marker, row.pos.y + kMarkerBobHeight, kMarkerBobTime)
+        .Ease(Ease::InOutSine)
+        .Loops(kForever, Loop::Yoyo);
 }
 
 void CarAI::HideVehicleNode() {

@@ -112,7 +112,8 @@ void CarAI::OnTurningUpdate() {
 }
 
 void CarAI::OnAligningUpdate() {
-    if (std::abs(Position().x) <= kMiddleBand || forwardHitDistance() <= aiTemplate->radarCastDistance) return ToRunning();
+    if (std::abs(Position().x) <= kMiddleBand || forwardHitDistance() <= aiTemplate->radarCastDistance)
+        return ToRunning();
     targetX = Lerp(targetX, mIsTurnLeft ? kMiddleBand : -kMiddleBand, StateStayTime);
     if (TurnDistance(mIsTurnLeft) < kTouching) ToRunning();
 }

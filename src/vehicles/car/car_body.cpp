@@ -139,7 +139,8 @@ void CarBody::ExplosionCharacter(Node& figure) {
         limb.SetVelocity(Velocity());
         if (const auto collider = limb.Get<Collider>()) collider->SetEnabled(true);
     }
-    RigidbodyForce(*figure.Find<RigidBody>("Bip001 Pelvis"), Velocity(), {Random::Range(-5.f, 5.f), 25, 30}, kFigurePoint);
+    RigidbodyForce(*figure.Find<RigidBody>("Bip001 Pelvis"), Velocity(), {Random::Range(-5.f, 5.f), 25, 30},
+                   kFigurePoint);
 }
 
 void CarBody::ExplosionMainBody() {

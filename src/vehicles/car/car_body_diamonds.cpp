@@ -30,7 +30,8 @@ void CarBody::InitDiamonds(float hp, int breakCount) {
     DiamondLights = GetNode().Find("DiamondLights");
     const Ref<Node> load = GetNode().Find("Diamonds");
     BreakableDiamonds = load ? load->Children() : std::vector<Ref<Node>>();
-    std::ranges::stable_sort(BreakableDiamonds, std::greater(), [](const Node& diamond) { return diamond.Position().y; });
+    std::ranges::stable_sort(BreakableDiamonds, std::greater(),
+                             [](const Node& diamond) { return diamond.Position().y; });
 
     DiamondCarAward = GlobalTemplate::Int("DiamondCarAward");
     DiamondBreakCount = breakCount;
@@ -41,7 +42,8 @@ void CarBody::InitDiamonds(float hp, int breakCount) {
 void CarBody::AddDiamonds() {
     BreakableDiamonds.clear();
     for (int i = 0; i < kCarriedDiamonds; ++i) {
-        const Vec3 place{Random::Range(-kCarriedSpread, kCarriedSpread), 0, Random::Range(-kCarriedSpread, kCarriedSpread)};
+        const Vec3 place{Random::Range(-kCarriedSpread, kCarriedSpread), 0,
+                         Random::Range(-kCarriedSpread, kCarriedSpread)};
         const Transform pose{place, Euler(Vec3(Random::Range(0.f, 360.f))), Vec3(kCarriedScale)};
         BreakableDiamonds.emplace_back(VexaUtils::Instantiate(kDiamondTemplate, GetNode(), pose))->SetActive(false);
     }
@@ -75,7 +77,8 @@ void CarBody::FlyDiamond(Node& diamond, Ref<Car> target) {
     const float seconds = kFlightTime + Random::Range(-0.1f, 0.1f);
     diamond.Get<RigidBody>()->SetKinematic(true);
     tween::Scale(diamond, kFlightScale, seconds).OnUpdate(diamond, [&diamond, target] {
-        if (target) diamond.SetPosition(Lerp(diamond.Position(), target->Position() + kFlightAim, Time::Delta() * kFlightRate));
+        if (target)
+            diamond.SetPosition(Lerp(diamond.Position(), target->Position() + kFlightAim, Time::Delta() * kFlightRate));
     });
     diamond.After(seconds / 2, [&diamond] {
         SampleSound2D::PlayEffect("9038");

@@ -14,8 +14,8 @@ constexpr float kKnuckleDegrees = 1.5f;  // for each unit a second sideways
 constexpr float kSkidSpeed = 3;          // sideways, above which the tyres leave a trace
 
 constexpr float kWallMargin = 0.675f;
-constexpr float kSlantMarginSquared = 6;   // a wall that closes in keeps the car further off, the more the steeper
-constexpr float kFlattestWall = 1e-4f;     // squared cosine, for a wall that the ray only grazes
+constexpr float kSlantMarginSquared = 6;  // a wall that closes in keeps the car further off, the more the steeper
+constexpr float kFlattestWall = 1e-4f;    // squared cosine, for a wall that the ray only grazes
 
 constexpr float FixedTorqueRatio = 3;
 constexpr float kNearlyUpright = 0.05f;  // 1 - cosine of the tilt
@@ -70,7 +70,8 @@ void Car::OnFixedUpdate() {
     if (JustShow || die || mRigidbody->IsKinematic()) return;
     RightItself();
     const float pitch = DeltaAngle(0, GetNode().EulerAngles().x);
-    GetNode().SetEulerAngles({mRigidbody->IsFrozen(Freeze::Rotation) ? Lerp(pitch, 0.f, Time::kFixedStep) : pitch, 0, 0});
+    GetNode().SetEulerAngles(
+        {mRigidbody->IsFrozen(Freeze::Rotation) ? Lerp(pitch, 0.f, Time::kFixedStep) : pitch, 0, 0});
 }
 
 void Car::RightItself() {
@@ -121,7 +122,8 @@ float Car::ClampTargetX() {
 }
 
 float Car::CalcBoundaryPoint(Vec3 dir) const {
-    const auto hit = Physics::Raycast(GetNode().TransformPoint(kUp * kFeelerHeight), dir, kInfinity, mBoundaryLayerMask);
+    const auto hit =
+        Physics::Raycast(GetNode().TransformPoint(kUp * kFeelerHeight), dir, kInfinity, mBoundaryLayerMask);
     if (!hit) return 0;
     const float facing = Dot(hit->normal, dir);
     const float slant = kSlantMarginSquared / Clamp(facing * facing, kFlattestWall, 1.f) - kSlantMarginSquared;
@@ -172,7 +174,8 @@ void Car::StartAccelerate(float duration, float factor) {
     if (IsHost) {
         SampleSound2D::StopEffect(kSprintSound);
         SampleSound2D::PlayEffect(kSprintSound);
-        if (const auto scene = GameManager::getInstance().GetGameScene()) scene->ExcuteUrgentTask(UrgentTaskType::accelerate);
+        if (const auto scene = GameManager::getInstance().GetGameScene())
+            scene->ExcuteUrgentTask(UrgentTaskType::accelerate);
     }
     mRigidbody->AddForce(GetNode().Forward() * mcf_accelerate_sprintForce * SprintRatio * factor,
                          ForceMode::VelocityChange);

@@ -16,10 +16,10 @@ constexpr float kShakePerSpeed = 0.00075f;
 constexpr float kWreckDrag = 1;
 constexpr float kIndicatorScale = 100;
 
-constexpr float kRamSpeed = 4;           // relative; anything gentler is just a rub
-constexpr float kRamShare = 0.5f;        // of the relative velocity, that the two cars trade on top of their bounce
-constexpr float kRamSidewaysLimit = 6;   // units a second
-constexpr float kRamRecoil = 0.3f;       // units that the steering target gives for each of those
+constexpr float kRamSpeed = 4;          // relative; anything gentler is just a rub
+constexpr float kRamShare = 0.5f;       // of the relative velocity, that the two cars trade on top of their bounce
+constexpr float kRamSidewaysLimit = 6;  // units a second
+constexpr float kRamRecoil = 0.3f;      // units that the steering target gives for each of those
 constexpr float kRamRecoilLimit = 1.5f;
 constexpr float kRamEffectTime = 2;
 

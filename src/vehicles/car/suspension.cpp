@@ -7,12 +7,12 @@ namespace vehicles {
 namespace {
 
 constexpr float kDegreesPerSecondPerRpm = 6;
-constexpr float kSettleTime = 0.3f;     // seconds on the ground before a corner eases its movement
+constexpr float kSettleTime = 0.3f;      // seconds on the ground before a corner eases its movement
 constexpr float kFrontSettledSpeed = 3;  // units a second
 constexpr float kRearSettledSpeed = 1;
 constexpr float kFollowRate = 8;
-constexpr float kGreatestLag = 0.02f;  // easing never leaves a tyre further than this into the road or above it
-constexpr float kSteerRate = 250;      // degrees a second
+constexpr float kGreatestLag = 0.02f;   // easing never leaves a tyre further than this into the road or above it
+constexpr float kSteerRate = 250;       // degrees a second
 constexpr float kUnloadedShare = 0.4f;  // of the travel, at which a spring has its modelled length
 
 /// A part without a mesh has no size, and is not stretched.
@@ -82,11 +82,14 @@ void SuspensionSportcar::GetBasicParameters() {
 void SuspensionSportcar::DoWheelsRadius() {
     for (FrontWheel* front : frontWheels)
         front->Wheel->SetLocalScale({WheelsWidthFront, WheelsRadiusFront, WheelsRadiusFront});
-    for (RearWheel* rear : rearWheels) rear->Wheel->SetLocalScale({WheelsWidthRear, WheelsRadiusRear, WheelsRadiusRear});
+    for (RearWheel* rear : rearWheels)
+        rear->Wheel->SetLocalScale({WheelsWidthRear, WheelsRadiusRear, WheelsRadiusRear});
 }
 
 void SuspensionSportcar::DoSubframeWidth() {
-    const auto move = [](const OtherElements::Part& side, float by) { Shift(side.node, kX, side.rest.position.x + by); };
+    const auto move = [](const OtherElements::Part& side, float by) {
+        Shift(side.node, kX, side.rest.position.x + by);
+    };
     move(otherElements.SubframeFLeft, -FrontWidening());
     move(otherElements.SubframeFRight, FrontWidening());
     move(otherElements.SubframeRLeft, -RearWidening());
@@ -100,7 +103,8 @@ void SuspensionSportcar::DoCamberToeCaster() {
     for (const auto& [front, side] : {std::pair{&WheelFL, 1.f}, {&WheelFR, -1.f}}) {
         Aim(front->SteeringDummy, front->KnuckleTarget, front->WishboneTarget, kRight + kUp * FrontToe * side);
         if (front->KnuckleTarget)
-            front->KnuckleTarget->SetLocalPosition(front->KnuckleTargetDefPos + Vec3(side * FrontCamber / 100, Caster, 0));
+            front->KnuckleTarget->SetLocalPosition(front->KnuckleTargetDefPos +
+                                                   Vec3(side * FrontCamber / 100, Caster, 0));
     }
     for (const auto& [axle, side] : {std::pair{WheelRL.CamberAxle, 1.f}, {WheelRR.CamberAxle, -1.f}})
         if (axle) axle->SetLocalEuler({-RearCamber, RearToe * side, axle->LocalEuler().z});

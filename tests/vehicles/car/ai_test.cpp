@@ -26,8 +26,11 @@ TEST_F(AIDriver, APackStaysInTheFightAndNoneGetsStuck) {
             float near = 0, crawling = 0, longestCrawl = 0, widest = 0, highest = 0;
         };
         std::vector<Record> pack;
-        for (const auto& [key, x, z] : {std::tuple{"scout", -3.f, 5.4f}, {"sawyer", 3.f, 5.4f}, {"boxer", -1.f, 32.f},
-                                        {"gunner", 1.f, 48.f}, {"brawler", 4.f, -14.f}})
+        for (const auto& [key, x, z] : {std::tuple{"scout", -3.f, 5.4f},
+                                        {"sawyer", 3.f, 5.4f},
+                                        {"boxer", -1.f, 32.f},
+                                        {"gunner", 1.f, 48.f},
+                                        {"brawler", 4.f, -14.f}})
             pack.push_back({AddDrivingAI(key, {x, 0, z})});
 
         constexpr float kSeconds = 60;

@@ -1,6 +1,6 @@
 #include "engine/base/random.h"
-#include "engine/scene/scene_graph.h"
 #include "engine/render/line_renderer.h"
+#include "engine/scene/scene_graph.h"
 #include "vehicles/car/suspension.h"
 #include "vehicles/road_test.h"
 
@@ -114,7 +114,8 @@ TEST_P(Driving, LandsJumpsUprightAndDrivesOn) {
             lowest = std::min(lowest, car.Position().y);
             slowest = std::min(slowest, Speed(car));
         });
-        EXPECT_THAT(lowest, testing::AllOf(testing::Lt(-0.1f), testing::Gt(-0.4f))) << "the springs give, within limits";
+        EXPECT_THAT(lowest, testing::AllOf(testing::Lt(-0.1f), testing::Gt(-0.4f)))
+            << "the springs give, within limits";
         EXPECT_GT(slowest, 18);
         EXPECT_LT(Pitch(car), 2);
         EXPECT_THAT(Vec2(car.Position()), IsNear(Vec2(4, 0), 0.05f));

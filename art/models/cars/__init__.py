@@ -5,8 +5,7 @@ from kit.assets import write_json
 from kit.model import Node, export, pivot
 from models import fleet
 
-from . import bandits, bonus, racers, workers
-from .parts import frame
+from . import bandits, bonus, racers, underbody, workers
 
 # With the four wheels and without the figures. A bonus car has the road to itself.
 PLAYER_BUDGET, AI_BUDGET, BONUS_BUDGET = 1860, 970, 1500
@@ -47,7 +46,7 @@ def _trunk(car, design):
     x, y, z = car.exhaust
     return Node(
         "CarTrunk",
-        Node("CarBody", Node("Frame", frame(car, design.springs)), *parts, *design.extras),
+        Node("CarBody", underbody.frame(car, design.springs), *parts, *design.extras),
         Node("Character"),
         Node("Weapon", *map(Node, ZONES)),
         Node("accelerate", Node("ExhaustL", at=(-x, y, z)), Node("ExhaustR", at=(x, y, z))),
@@ -74,5 +73,6 @@ def _template(car, design):
         bodys=design.bodys,
         breakables=design.breakables,
     )
+    underbody.connect(template["components"]["SuspensionSportcar"], bool(design.springs))
     template["nodes"] |= dict.fromkeys(ZONES, ZONE)
     return template

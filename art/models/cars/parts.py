@@ -3,8 +3,8 @@
 import math
 from typing import Callable, NamedTuple
 
-from kit.palette import CREAM, GUNMETAL, INK, RED, RUBBER, SLATE, STEEL, YELLOW, mix, shade, tint
-from kit.shapes import box, cone, cylinder, decal, lathe, loft, star
+from kit.palette import CREAM, RED, RUBBER, SLATE, STEEL, YELLOW, mix, shade, tint
+from kit.shapes import cone, decal, lathe, loft, star
 
 CHROME = tint(STEEL, 0.45)
 HEADLIGHT = mix(CREAM, YELLOW, 0.25)
@@ -74,22 +74,6 @@ def _is_tread(face, sides):
     """Every other block round the tyre, which shows that it rolls."""
     centre = face.centre
     return centre.yz.length > 0.88 and round(math.atan2(centre.y, centre.z) * sides / math.tau + 0.25) % 2 == 0
-
-
-def frame(car, springs):
-    """The floor and the axles: what is left on the road when the body has flown."""
-    solid = box((0.7, 0.14, car.axles[0] - car.axles[1] + 0.5), GUNMETAL).at(0, 0.42, sum(car.axles) / 2)
-    for z, radius in zip(car.axles, car.radii):
-        axle = box((car.track - 0.3, 0.13, 0.13), SLATE).without(sideways)
-        solid += axle.at(0, radius, z)
-        if springs:
-            solid += _coil_over(car.track / 2 - radius * 0.6, radius, z, springs).mirrored()
-    return solid
-
-
-def _coil_over(x, y, z, color):
-    coil = cylinder(0.1, 0.56, color, 5).striped(INK, "y", -0.16, -0.08).striped(INK, "y", 0.06, 0.14)
-    return coil.without(lambda face: face.normal.y < -0.9).turned(z=20).at(x - 0.12, y + 0.3, z)
 
 
 def fender(car, axle, color, start=10, end=170, width=0.56, steps=5):

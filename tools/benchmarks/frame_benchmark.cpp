@@ -52,7 +52,7 @@ void LayRoad() {
             .SetPosition(kForward * (kSegmentLength * (static_cast<float>(i) - 1)));
     ShaderValues& globals = RenderSettings::Get().globals;
     globals.SetTexture(kShadowMap, Resources::Load<Texture>("Entities/Map/ShadowMaps/MeadowLoop"));
-    globals.SetFloat(kShadowMapWidth, 80);
+    globals.SetFloat(kShadowMapWidth, 48);
     globals.SetFloat(kShadowMapHeight, loop);
     globals.SetFloat(kShadowMapOffset, -kSegmentLength);
 }

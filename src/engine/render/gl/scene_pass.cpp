@@ -22,11 +22,16 @@ Bounds WithShadow(Bounds bounds, const Bounds& alongSun) {
     return bounds;
 }
 
+bool ShowsSky(const Camera& camera) {
+    return camera.clear == Clear::Sky && !camera.orthographic;
+}
+
 void ClearFor(const Camera& camera) {
     const Color color = Premultiplied(camera.background);
     glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+    // The sky fills every pixel that nothing else does.
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::Depth || ShowsSky(camera) ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ void ScenePass::DrawCamera(const Camera& camera, FrameBuffer& target, Vec2i size
     ClearFor(camera);
     glDepthRangef(0, kSkyDepth);
     DrawBatches(mScene, settings, false);
-    if (camera.clear == Clear::Sky && view.perspective) DrawSky(view, settings.skybox);
+    if (ShowsSky(camera)) DrawSky(view, settings.skybox);
     glDepthRangef(0, kSkyDepth);
     DrawBatches(mScene, settings, true);
     glDepthRangef(0, 1);

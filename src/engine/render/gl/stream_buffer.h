@@ -34,6 +34,7 @@ private:
 
     GlVertexArray mLayout;
     GlBuffer mVertices, mIndices;
+    GLsizeiptr mVertexRoom = 0, mIndexRoom = 0;  ///< bytes
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ FACES_ACROSS = 4
 
 # A thrown diamond has its root's scale set to 4.5; the one in the marker keeps that of the template.
 DIAMOND_SCALE = 0.14
-MARKER_SCALE = 7
+MARKER_SCALE = 9
 INDICATOR_SCALE = 100  # that the player's car gives the ring
 
 

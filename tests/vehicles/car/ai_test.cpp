@@ -23,7 +23,7 @@ TEST_F(AIDriver, APackStaysInTheFightAndNoneGetsStuck) {
         host.StartDrive();
         struct Record {
             CarAI& ai;
-            float near = 0, crawling = 0, longestCrawl = 0, widest = 0, highest = 0;
+            float near = 0, crawling = 0, longestCrawl = 0, widest = 0, highest = 0, fastest = 0;
         };
         std::vector<Record> pack;
         for (const auto& [key, x, z] : {std::tuple{"scout", -3.f, 5.4f},
@@ -46,6 +46,7 @@ TEST_F(AIDriver, APackStaysInTheFightAndNoneGetsStuck) {
                 if (std::abs(position.z - host.Position().z) < 20) record.near += 1 / frameRate;
                 record.crawling = record.ai.mainRigidbody().Velocity().z < 5 ? record.crawling + 1 / frameRate : 0;
                 record.longestCrawl = std::max(record.longestCrawl, record.crawling);
+                record.fastest = std::max(record.fastest, record.ai.mainRigidbody().Velocity().z);
                 record.widest = std::max(record.widest, std::abs(position.x));
                 record.highest = std::max(record.highest, std::abs(position.y));
             }
@@ -57,7 +58,8 @@ TEST_F(AIDriver, APackStaysInTheFightAndNoneGetsStuck) {
             EXPECT_GT(record.near, 0.8f * kSeconds);
             EXPECT_LT(record.longestCrawl, 1);
             EXPECT_LT(record.widest, kHalfWidth - 0.5f);
-            EXPECT_LT(record.highest, 1);
+            EXPECT_LT(record.highest, 0.5f) << "it rode up on another car";
+            EXPECT_LT(record.fastest, 45) << "it was squeezed out between others";
         }
     }
 }
@@ -76,6 +78,18 @@ TEST_F(AIDriver, SwervesRoundAnObstacleTowardTheSideWithMoreRoom) {
     AddBox("Obstacle", {2, 1, 50}, {2, 2, 2});
     ASSERT_TRUE(RunUntil([&] { return ai.Position().z > 50; }, 6));
     EXPECT_LT(ai.Position().x, 0.2f);
+}
+
+TEST_F(AIDriver, GetsGoingAgainAfterLandingOnACarOrRunningIntoARock) {
+    CarHost& host = AddHost();
+    host.StartDrive();
+    const CarAI& rider = AddDrivingAI("scout", {0, 4, 0});
+    EXPECT_TRUE(RunUntil([&] { return rider.IsGrounded() && rider.mainRigidbody().Velocity().z > 15; }, 3));
+
+    const float z = host.Position().z + 10;
+    AddBox("Obstacle", {4, 1, z + 3.2f}, {2, 2, 2});
+    const CarAI& blocked = AddDrivingAI("scout", {4, 0, z});
+    EXPECT_TRUE(RunUntil([&] { return blocked.Position().z > z + 10; }, 4));
 }
 
 TEST_F(AIDriver, IsBroughtBackFromFarBehindAndWaitsFarAhead) {

@@ -221,6 +221,19 @@ TEST_F(Cars, TheRigKeepsRollingWheelsOnTheRoadWhileTheTrunkLeans) {
     EXPECT_LT(gap, 0.06f);
 }
 
+TEST_F(Cars, AShowCarStandsStillOnItsWheels) {
+    Game().SetGameScene(nullptr);
+    CarHost& car = CarHost::Create(HostTemplate::ByIndex(1), *mWorld);
+    car.JustShow = true;
+    car.Place({0, 1, 0});
+    for (WheelCollider& wheel : car.CarWheels->GetAllInChildren<WheelCollider>()) wheel.spring = 100000;
+    RunFor(10);
+    EXPECT_THAT(car.Position(), IsNear(kZero, 0.03f));
+    EXPECT_THAT(car.GetNode().Forward(), IsNear(kForward, 0.01f));
+    const SuspensionSportcar& rig = *car.Get<SuspensionSportcar>();
+    EXPECT_NEAR(rig.WheelRL.Wheel->Position().y, rig.WheelColliderRL->radius, 0.01f);
+}
+
 TEST_F(Cars, TheRigWidensItsSubframeAndBearsPartsWithoutAMesh) {
     CarHost& car = AddHost();
     SuspensionSportcar& rig = *car.Get<SuspensionSportcar>();

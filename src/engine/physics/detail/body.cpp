@@ -170,7 +170,6 @@ void Body::BeforeStep() {
         if (!mWheels.empty()) DriveWheels();
         LimitVelocity();
     }
-    mWheels.clear();
 }
 
 void Body::LimitVelocity() {
@@ -181,6 +180,7 @@ void Body::LimitVelocity() {
 }
 
 void Body::AfterStep() {
+    mWheels.clear();
     if (mInWorld && !IsDynamic()) bullet.forceActivationState(ISLAND_SLEEPING);  // until its node moves again
     if (!IsAwake()) return;
     StopAtThinWalls();

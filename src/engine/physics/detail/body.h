@@ -14,6 +14,7 @@ public:
     static Body& Of(const RigidBody& rigidBody) { return *rigidBody.mBody; }
     bool IsDynamic() const { return !owner.mKinematic; }
     bool IsAwake() const { return mInWorld && IsDynamic() && bullet.isActive(); }
+    bool HasWheels() const { return !mWheels.empty(); }  ///< known only during a step
     bool InWorld() const { return mInWorld; }
     void Wake() { bullet.activate(true); }
 

@@ -1,6 +1,6 @@
 #include "engine/physics/detail/physics_world.h"
 
-#include "engine/physics/detail/seams.h"
+#include "engine/physics/detail/contact_repair.h"
 #include "engine/time/time.h"
 
 namespace engine::detail {
@@ -94,6 +94,7 @@ void PhysicsWorld::Dynamics::solveConstraints(btContactSolverInfo& info) {
     PhysicsWorld& world = World();
     SmoothSeams(world.mDispatcher, world.shapes);
     world.mNotices.FindCollisions(world.mDispatcher);
+    LevelVehicleContacts(world.mDispatcher);
     btDiscreteDynamicsWorld::solveConstraints(info);
     for (Body* body : world.mBodies)
         if (body->IsAwake()) body->LimitVelocity();

@@ -1,4 +1,4 @@
-#include "engine/physics/detail/seams.h"
+#include "engine/physics/detail/contact_repair.h"
 
 #include "engine/physics/detail/physics_world.h"
 
@@ -52,6 +52,29 @@ void SmoothSeams(btDispatcher& dispatcher, const ShapeIndex& shapes) {
         for (int i = manifold->getNumContacts() - 1; i >= 0; --i)
             if (!Mend(manifold->getContactPoint(i), second.isStaticObject() ? 1 : -1, fixed, shapes))
                 manifold->removeContactPoint(i);
+    }
+}
+
+void LevelVehicleContacts(btDispatcher& dispatcher) {
+    constexpr float kOnTop = 0.85f;    // upward share of the normal, beyond which one has landed on the other
+    constexpr float kGlancing = 0.65f;  // sideways share, beyond which they meet flank to flank
+    constexpr float kLeverKept = 0.3f;  // of a contact's height over the centre of mass: enough to rock the car
+    const auto isVehicle = [](const btCollisionObject& object) {
+        return !object.isStaticObject() && ShapeOf(object, 0).body->HasWheels();
+    };
+    for (btPersistentManifold* manifold : Manifolds(dispatcher)) {
+        const btCollisionObject &first = *manifold->getBody0(), &second = *manifold->getBody1();
+        if (manifold->getNumContacts() == 0 || !isVehicle(first) || !isVehicle(second)) continue;
+        const btVector3 side = (first.getWorldTransform().getBasis().getColumn(0) * btVector3(1, 0, 1)).safeNormalize();
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            btManifoldPoint& contact = manifold->getContactPoint(i);
+            if (std::abs(contact.m_normalWorldOnB.y()) > kOnTop) continue;
+            const float lean = side.dot((contact.m_normalWorldOnB * btVector3(1, 0, 1)).normalized());
+            const btVector3 axis = std::abs(lean) > kGlancing ? side : side.cross({0, 1, 0});
+            contact.m_normalWorldOnB = axis * std::copysign(1.f, axis.dot(contact.m_normalWorldOnB));
+            for (auto [body, point] : {std::pair{&first, &contact.m_positionWorldOnA}, {&second, &contact.m_positionWorldOnB}})
+                point->setY(Lerp(body->getWorldTransform().getOrigin().y(), point->y(), kLeverKept));
+        }
     }
 }
 

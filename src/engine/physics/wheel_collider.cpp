@@ -15,10 +15,6 @@ Vec3 WheelCollider::HubPosition() const {
     return node.TransformPoint(-kUp * Clamp(length, 0.f, suspensionDistance));
 }
 
-Quat WheelCollider::HubRotation() const {
-    return GetNode().Rotation() * Euler(mRollAngle, steerAngle, 0);
-}
-
 void WheelCollider::Describe(Fields& fields) {
     fields("radius", radius);
     fields("suspensionDistance", suspensionDistance);

@@ -32,9 +32,8 @@ public:
     bool IsGrounded() const { return mGround.has_value(); }
     /// As of the last step.
     const std::optional<CastHit>& GroundHit() const { return mGround; }
-    /// Of the hub, in world space.
+    /// In world space.
     Vec3 HubPosition() const;
-    Quat HubRotation() const;
 
     void Describe(Fields& fields) override;
 
@@ -50,7 +49,6 @@ private:
     Ref<RigidBody> mBody;
     std::optional<CastHit> mGround;
     float mRpm = 0;
-    float mRollAngle = 0;  // degrees
 };
 
 }  // namespace engine

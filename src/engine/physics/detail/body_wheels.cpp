@@ -66,10 +66,8 @@ void Body::DriveWheels() {
         if (contact.wheel->mGround) PushWithWheel(contact);
     CatchOnBumpStops(contacts);
 
-    for (WheelCollider* wheel : mWheels) {
+    for (WheelCollider* wheel : mWheels)
         if (!wheel->mGround && wheel->brakeTorque > 0) wheel->mRpm = 0;
-        wheel->mRollAngle = Repeat(wheel->mRollAngle + wheel->mRpm * (360.f / 60) * kStep, 360);
-    }
 }
 
 void Body::PushWithWheel(const WheelContact& contact) {

@@ -56,7 +56,7 @@ void SmoothSeams(btDispatcher& dispatcher, const ShapeIndex& shapes) {
 }
 
 void LevelVehicleContacts(btDispatcher& dispatcher) {
-    constexpr float kOnTop = 0.85f;    // upward share of the normal, beyond which one has landed on the other
+    constexpr float kOnTop = 0.85f;     // upward share of the normal, beyond which one has landed on the other
     constexpr float kGlancing = 0.65f;  // sideways share, beyond which they meet flank to flank
     constexpr float kLeverKept = 0.3f;  // of a contact's height over the centre of mass: enough to rock the car
     const auto isVehicle = [](const btCollisionObject& object) {
@@ -72,7 +72,8 @@ void LevelVehicleContacts(btDispatcher& dispatcher) {
             const float lean = side.dot((contact.m_normalWorldOnB * btVector3(1, 0, 1)).normalized());
             const btVector3 axis = std::abs(lean) > kGlancing ? side : side.cross({0, 1, 0});
             contact.m_normalWorldOnB = axis * std::copysign(1.f, axis.dot(contact.m_normalWorldOnB));
-            for (auto [body, point] : {std::pair{&first, &contact.m_positionWorldOnA}, {&second, &contact.m_positionWorldOnB}})
+            for (auto [body, point] :
+                 {std::pair{&first, &contact.m_positionWorldOnA}, {&second, &contact.m_positionWorldOnB}})
                 point->setY(Lerp(body->getWorldTransform().getOrigin().y(), point->y(), kLeverKept));
         }
     }

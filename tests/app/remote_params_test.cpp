@@ -93,7 +93,7 @@ TEST_F(RemoteParams, AnyObjectReplacesTheAdvertRulesAndMayEndTheApp) {
     for (const bool ends : {false, true}) {
         LaunchAgainst({.body = ends ? R"({"game_run": false, "ads": false})" : "{}"});
         EXPECT_THAT(mOutcomes, ElementsAre("completed"));
-        EXPECT_FALSE(Game().GetCanRewardAds(eAdsTag::ad_reward_bonus, false));
+        EXPECT_FALSE(Game().GetCanRewardAds(eAdsTag::ad_reward_bonus, true));
         EXPECT_EQ(Bridge().CanAdsByRemote, !ends);
         EXPECT_EQ(mEngine->QuitRequested(), ends);
     }

@@ -63,6 +63,11 @@ bool GameManager::IsSwitchedOn(const Json& entry) const {
     return AsInt(MemberOf(entry, "state")).value_or(0) != 0 && openLevel && CurrentLevel >= *openLevel;
 }
 
+bool GameManager::LeavesToCaller(std::string_view name) const {
+    // What a remote file leaves out, it forbids.
+    return !mAdsJson->contains(name) && mAdsJson != GameApplication::Instance().GetRemoteOriginalJsonData();
+}
+
 std::string GameManager::NameWithABT(std::string_view name) const {
     const std::string variant = fmt::format("{}_{}", name, ABTestManager::Get());
     return mAdsJson->contains(variant) ? variant : std::string(name);
@@ -117,7 +122,7 @@ bool GameManager::CanShowNativeAd(eAdsTag /*adsTag*/) const {
 
 bool GameManager::GetCanNativeAds(eAdsTag /*adsTag*/, bool defaultAuthority) const {
     const std::string name = GetNativeAdsNameWithABT();
-    if (!mAdsJson->contains(name)) return defaultAuthority;
+    if (LeavesToCaller(name)) return defaultAuthority;
     const Json& entry = GetAdsInfo(name);
     const std::optional<double> interval = IntervalOf(entry);
     return IsSwitchedOn(entry) && interval && PembaHelper::GetTimeIsOut(kNativeCoolDownKey, *interval);
@@ -134,7 +139,7 @@ void GameManager::HideNativeAd() {
 
 bool GameManager::GetCanRewardAds(eAdsTag adsTag, bool defaultAuthority) const {
     const std::string name(NameOf(adsTag));
-    return mAdsJson->contains(name) ? IsSwitchedOn(GetAdsInfo(name)) : defaultAuthority;
+    return LeavesToCaller(name) ? defaultAuthority : IsSwitchedOn(GetAdsInfo(name));
 }
 
 }  // namespace app

@@ -60,7 +60,8 @@ void MapElementTrap::OnCollisionEnter(const Collision& collision) {
     body.interpolate = true;
     body.useGravity = true;  // Until now it hung weightless, waiting for the road to be laid under it.
     body.SetVelocity(car->mainRigidbody().Velocity());
-    body.AddForceAtPosition(kKnock, car->gameWorldMap->GetNode().TransformPoint(kKnockPoint), ForceMode::VelocityChange);
+    body.AddForceAtPosition(kKnock, car->gameWorldMap->GetNode().TransformPoint(kKnockPoint),
+                            ForceMode::VelocityChange);
 }
 
 void MapElementTrapTutorial::OnTriggerEnter(Collider& other) {

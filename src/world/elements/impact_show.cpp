@@ -8,7 +8,7 @@
 namespace world {
 namespace {
 
-constexpr float kEffectTime = 2;   // seconds
+constexpr float kEffectTime = 2;    // seconds
 constexpr float kQuietTime = 0.6f;  // a car has two colliders, and shoves what it has hit along
 constexpr float kEarshot = 30;
 

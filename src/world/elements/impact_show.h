@@ -19,9 +19,9 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
     void React(Ref<Car> car, Vec3 point);
 
-    std::string mEffect;    // under "Effect/ITO/"
-    std::string mSound;     // key
-    bool mUsedUp = false;   // the first car is the end of the node, as with a mine
+    std::string mEffect;     // under "Effect/ITO/"
+    std::string mSound;      // key
+    bool mUsedUp = false;    // the first car is the end of the node, as with a mine
     double mQuietUntil = 0;  // game time
 };
 

@@ -122,7 +122,8 @@ void GameWorldMap::InitAIWave() {
 
 float GameWorldMap::SpawnOffset(size_t place, bool behind) const {
     if (CurrentAIWave == 1)
-        return aiGenerateGridHeight * (BattleScene::IsChallenge() ? Random::Range(kNearestChallengeRow, 1.f) : kFirstWaveRow);
+        return aiGenerateGridHeight *
+               (BattleScene::IsChallenge() ? Random::Range(kNearestChallengeRow, 1.f) : kFirstWaveRow);
     return aiGenerateGridHeight * (behind ? kRowBehind : kFirstRowAhead + static_cast<float>(place));
 }
 

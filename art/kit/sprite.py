@@ -43,6 +43,11 @@ def icon(art, size=96):
     return Sprite(art.outlined(5, drop=3).scaled(0.92).at(0, -1).scaled(size / 100, 0, 0), size, size)
 
 
+def large(art, size):
+    """Shown big, where the outline of an icon would look too heavy."""
+    return Sprite(art.outlined(2.6, drop=1.2).scaled(size / 100, 0, 0), size, size)
+
+
 def slab(width, height, color, radius, lip=10):
     """The thick glossy block that buttons, tabs and cells are made of."""
     wide, high, bend = width - 2 * OUTLINE, height - 2 * OUTLINE - lip, radius - OUTLINE

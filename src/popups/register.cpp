@@ -1,8 +1,11 @@
 #include "engine/scene/templates.h"
 #include "popups/popups.h"
+#include "popups/results/user_data.h"
 
 namespace popups {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterComponent<UserData>("UserData");
+}
 
 }  // namespace popups

@@ -2,16 +2,11 @@
 
 from kit import icons
 from kit.palette import GREEN, NAVY, RED, SLATE, WHITE, mix
-from kit.sprite import Sprite, icon
+from kit.sprite import icon, large
 
 PLAIN = """cash diamond flag advert lock tick cross plus gear pause play home car garage wrench calendar trophy heart bolt
 star sound music haptics skull clock target endless gift""".split()
 DIRECTIONS = {"up": 0, "right": 90, "down": 180, "left": 270}
-
-
-def _large(art, size):
-    """Shown big, where the outline of an icon would look too heavy."""
-    return Sprite(art.outlined(2.6, drop=1.2).scaled(size / 100, 0, 0), size, size)
 
 
 def sprites():
@@ -24,8 +19,8 @@ def sprites():
         "home_diamond": icon(icons.diamond(), 56),
         "end_money": icon(icons.cash(), 44),
         "end_video": icon(icons.advert(), 44),
-        "end_icon_money": _large(icons.heap(icons.cash()), 180),
-        "end_icon_diamond": _large(icons.heap(icons.diamond()), 180),
+        "end_icon_money": large(icons.heap(icons.cash()), 180),
+        "end_icon_diamond": large(icons.heap(icons.diamond()), 180),
         "store_back": icon(icons.arrow(270), 60),
         "store_slide_left": icon(icons.chevron(270), 72),
         "store_slide_right": icon(icons.chevron(90), 72),
@@ -37,8 +32,8 @@ def sprites():
         "task_beat": icon(icons.skull(), 80),
         "task_gem": icon(icons.diamond(), 80),
         "task_hitObstacle": icon(icons.cone(), 80),
-        "gift_body": _large(icons.gift_body(), 240),  # these two share one frame: laid on each other they are the box
-        "gift_lid": _large(icons.gift_lid(), 240),
-        "airdrop": _large(icons.parachute(), 160),
-        "finger": _large(icons.finger(), 150),
+        "gift_body": large(icons.gift_body(), 240),  # these two share one frame: laid on each other they are the box
+        "gift_lid": large(icons.gift_lid(), 240),
+        "airdrop": large(icons.parachute(), 160),
+        "finger": large(icons.finger(), 150),
     }

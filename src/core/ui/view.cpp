@@ -17,10 +17,10 @@ Tween PopIn(Node& node, float delay, float scale) {
     return tween::Scale(node, scale, kSeconds).Ease(Ease::OutBack).Delay(delay).RealTime();
 }
 
-void View::OnExitClick(ButtonBase& button, std::function<void()> work) {
-    OnClick(button, [this, work = std::move(work)] {
+std::function<void()> View::AsExit(std::function<void()> work) {
+    return [this, work = std::move(work)] {
         if (Gate().TakeExit()) work();
-    });
+    };
 }
 
 void View::OnCreate() {

@@ -31,7 +31,9 @@ protected:
 
     void OnClick(ButtonBase& button, std::function<void()> work) { button.onClick.Add(*this, std::move(work)); }
     /// For a button that leaves the view: of all such clicks and `Gate().TakeExit()` calls, only the first acts.
-    void OnExitClick(ButtonBase& button, std::function<void()> work);
+    void OnExitClick(ButtonBase& button, std::function<void()> work) { OnClick(button, AsExit(std::move(work))); }
+    /// The same for any other way out, such as an advert's reward.
+    std::function<void()> AsExit(std::function<void()> work);
 
 private:
     void OnCreate() final;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/boot/game_application.h"
+#include "core/text/string_template.h"
+
+namespace app {
+
+/// The text of a key that one store wants worded its own way.
+inline std::string StoreWording(std::string_view key) {
+    const bool ownWording = GameApplication::Instance().appTag() == "Kalvo_an_hw";
+    return StringTemplate::Text(fmt::format("{}{}", key, ownWording ? "_huawei" : ""));
+}
+
+}  // namespace app

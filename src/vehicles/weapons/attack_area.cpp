@@ -10,6 +10,10 @@ bool IsStanding(const Ref<Car>& car) {
     return car && !car->die;
 }
 
+bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver) {
+    return std::erase_if(cars, [&](const Ref<Car>& car) { return car == leaver || !IsStanding(car); }) > 0;
+}
+
 Ref<Car> CarInContact(const Collider& collider) {
     return dynamic_cast<const BoxCollider*>(&collider) != nullptr ? nullptr : Car::Of(collider);
 }

@@ -12,6 +12,8 @@ namespace vehicles {
 
 /// Whether the car is still there to be hit: neither a wreck nor removed.
 bool IsStanding(const Ref<Car>& car);
+/// Takes `leaver` off a list, along with all that no longer stand. Returns whether the list got shorter.
+bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver);
 /// The car that a collider stands for. Boxes do not count, so that each car is seen once, by its capsule.
 Ref<Car> CarInContact(const Collider& collider);
 

@@ -42,6 +42,7 @@ void WeaponHelper::Init() {
     Type = mTemplate->Type;
     WeaponLevel = CarStuffsHelper::GetLevel(mTemplate->key);
     ResumeTime = mTemplate->ResumeTime;
+    TargetRadius = mTemplate->TargetRaidus;
     Duration = GetFloat(mTemplate->Duration);
     mShowTriggers = ReadShowTriggers(mTemplate->ShowTriggers);
 
@@ -90,6 +91,10 @@ void WeaponHelper::InitAPByBase(float aiAP) {
 void WeaponHelper::AddLevel() {
     ++WeaponLevel;
     RefreshAttributes();
+}
+
+bool WeaponHelper::IsOnLeft(const Car& other) const {
+    return other.Position().x < mCarTrans->Position().x;
 }
 
 void WeaponHelper::DoOpen() {

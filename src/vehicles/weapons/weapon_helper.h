@@ -67,6 +67,9 @@ public:
     /// A skill has just been charged.
     virtual void HelperActive() {}
 
+    /// Whether that car is to the left of its own.
+    bool IsOnLeft(const Car& other) const;
+
     /// Shows the weapon off with the animator triggers of its row.
     void ShowTriggerOn();
 
@@ -110,10 +113,13 @@ protected:
     void ShowMuzzle(Node& firePos, Vec3 degrees) const;
     /// The row's hit effect at a world point, from where it rides along with the car.
     void ShowHit(const Car& car, Vec3 point) const;
-    /// The same where a ray meets a car's body. False when it meets none.
+    /// The same, with the hit sound.
+    void ShowBlow(const Car& car, Vec3 point) const;
+    /// The same, in silence, where a ray meets a car's body. False when it meets none.
     bool ShowHitAlong(const Car& car, Vec3 origin, Vec3 direction, float reach) const;
 
     const WeaponTemplate* mTemplate = nullptr;
+    float TargetRadius = 0;  ///< squared
     Ref<CarWorld> mGameWorldMap;
     Ref<WeaponSoundEffect> WeaponSound;
     Ref<AttackArea> mWeapon;

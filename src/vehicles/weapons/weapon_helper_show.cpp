@@ -46,6 +46,11 @@ void WeaponHelper::ShowHit(const Car& car, Vec3 point) const {
     GameManager::PlayITOEffect(mTemplate->HitEffect, car.GetNode(), kEffectTime).SetPosition(point);
 }
 
+void WeaponHelper::ShowBlow(const Car& car, Vec3 point) const {
+    PlaySound(WeaponSound->HitEffect);
+    ShowHit(car, point);
+}
+
 bool WeaponHelper::ShowHitAlong(const Car& car, Vec3 origin, Vec3 direction, float reach) const {
     const auto hit = Physics::Raycast(origin, direction, reach, Layers::Mask({"CarBody"}));
     if (hit) ShowHit(car, hit->point);

@@ -1,0 +1,43 @@
+#include "vehicles/weapons/axe.h"
+
+namespace vehicles {
+namespace {
+
+constexpr float kReachAlong = 1;
+constexpr float kReachUp = 0.5f;
+
+}  // namespace
+
+bool Weapon_T6::Connects(Vec3 offset) const {
+    return std::abs(offset.z) <= kReachAlong && std::abs(offset.y) <= kReachUp;
+}
+
+void Weapon_T6::OnRelease(bool destroyed) {
+    destroyed ? AttackReadyOffCallback() : AttackOffCallback();
+}
+
+void Weapon_T6_Helper::Init() {
+    WeaponHelper::Init();
+    Weapon_T6& area = AddArea<Weapon_T6>();
+    area.CheckPoint = Part("CheckPoint");
+    area.AttackOnAnimation = {*this, [this] { AttackOnCallback(); }};
+    area.AttackOnEffCallback = {*this, [this](const Car& car, Vec3 point) { ShowBlow(car, point + kUp); }};
+    area.AttackOffCallback = {*this, [this] { AttackOffCallback(); }};
+    area.AttackReadyOffCallback = {*this, [this] { AttackReadyOffCallback(); }};
+}
+
+void Weapon_T6_Helper::AttackOnCallback() {
+    InAttackState = true;
+    Animate("attackOn");
+}
+
+void Weapon_T6_Helper::AttackOffCallback() {
+    if (std::exchange(InAttackState, false)) Animate("attackOff");
+}
+
+void Weapon_T6_Helper::AttackReadyOffCallback() {
+    AttackOffCallback();
+    DoClose();
+}
+
+}  // namespace vehicles

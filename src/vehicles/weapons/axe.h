@@ -1,0 +1,32 @@
+#pragma once
+
+#include "vehicles/weapons/contact_weapon.h"
+
+namespace vehicles {
+
+/// Chops on every beat, and hits only when the blade comes down close to the target's middle.
+class Weapon_T6 : public SweepingArea {
+public:
+    Callback<> AttackOffCallback;       ///< the target has got away
+    Callback<> AttackReadyOffCallback;  ///< it is destroyed
+
+private:
+    bool Connects(Vec3 offset) const override;
+    void OnRelease(bool destroyed) override;
+};
+
+/// Type 6: the side axe.
+class Weapon_T6_Helper : public ContactWeaponHelper {
+public:
+    Weapon_T6_Helper() : ContactWeaponHelper({.openTrigger = "readyOn", .closeTrigger = "readyOff"}) {}
+
+private:
+    void Init() override;
+    void AttackOnCallback();
+    void AttackOffCallback();
+    void AttackReadyOffCallback();
+
+    bool InAttackState = false;  // it has chopped at its present target
+};
+
+}  // namespace vehicles

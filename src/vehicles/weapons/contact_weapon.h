@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "vehicles/weapons/attack_area.h"
+
+// What the weapons that work by themselves share: a zone wakes them, and their attack area finds what to hit.
+namespace vehicles {
+
+/// Open while a car is in its zone, and for `ResumeTime` after the last has left.
+class ContactWeaponHelper : public WeaponHelper, public ContactListener {
+public:
+    /// Also calls off a pending close.
+    void DoOpen() override;
+
+protected:
+    struct Habits {
+        std::string_view openTrigger, closeTrigger;
+        bool brawls = false;  ///< on an AI car it opens for other AI cars too
+    };
+    explicit ContactWeaponHelper(Habits habits) : mHabits(habits) {}
+
+    virtual void CloseWeapon() { DoClose(); }
+
+private:
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnUpdate() override;
+    void OnOpen() override { Animate(mHabits.openTrigger); }
+    void OnClose() override { Animate(mHabits.closeTrigger); }
+    void Dismiss(Ref<Car> leaver);
+    void ReadyOff();
+
+    Habits mHabits;
+    std::vector<Ref<Car>> StayObjects;
+};
+
+/// Open from the moment that a foe enters its zone to the moment that one leaves.
+class SentryWeaponHelper : public WeaponHelper, public ContactListener {
+protected:
+    Ref<Car> mIntruder;  ///< the last to enter
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnUpdate() override;
+};
+
+/// An attack area that, while open, locks on to one car in it and holds it until it leaves or is destroyed.
+class LockingArea : public AttackArea, public ContactListener {
+protected:
+    /// Every frame with a target.
+    virtual void Attack() = 0;
+    /// The clock has just been set to 0.
+    virtual void OnLock() {}
+    virtual void OnRelease(bool /*destroyed*/) {}
+
+private:
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnUpdate() override;
+    void Release(bool destroyed);
+
+    bool IsStayAttack = false;  // it holds a target, or has yet to notice that it is gone
+};
+
+/// One that swings at its target on every beat, and hits when its check point sweeps past the target's middle.
+class SweepingArea : public LockingArea {
+public:
+    Ref<Node> CheckPoint;
+    Callback<> AttackOnAnimation;
+    Callback<const Car&, Vec3> AttackOnEffCallback;  ///< the car that is hit, and where
+
+protected:
+    /// A further test of a check point that has passed the target, by its offset from it.
+    virtual bool Connects(Vec3 /*offset*/) const { return true; }
+    virtual void OnHit(Car& /*car*/) {}
+
+    bool AttackOnce = false;  ///< a swing is under way and has not hit yet
+    bool IsLeft = false;      ///< of the weapon's car, is where that swing goes
+
+private:
+    void Attack() override;
+    void CheckAttackPoint();
+};
+
+}  // namespace vehicles

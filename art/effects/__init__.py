@@ -1,8 +1,8 @@
 """Particle effects and tyre traces: everything under assets/Effect (docs/effects.md)."""
 
-from . import celebrations, crashes, driving, sprites, weapons
+from . import attacks, celebrations, crashes, driving, sprites, weapons
 
-GROUPS = {group.__name__.split(".")[-1]: group for group in (sprites, crashes, driving, weapons, celebrations)}
+GROUPS = {group.__name__.split(".")[-1]: group for group in (sprites, crashes, driving, weapons, attacks, celebrations)}
 
 
 def build(names):

@@ -16,6 +16,28 @@ OPEN_LEVELS = {
 }
 
 
+# The effects at the muzzle, in flight and at the hit.
+EFFECTS = {
+    "Plough": (None, None, "HitPunch"),
+    "BuzzSaw": (None, None, "SawSparks"),
+    "TwinGuns": ("MuzzleGatling", None, "HitSparks"),
+    "Drill": (None, None, "SawSparks"),
+    "SideSaw": (None, None, "SawSparks"),
+    "Blaster": ("MuzzleBlaster", None, "HitPlasma"),
+    "Glove": ("PunchRush", None, "HitPunch"),
+    "Axe": (None, None, "HitChop"),
+    "Cannon": ("MuzzleCannon", "Tracer", "BlastLarge"),
+    "RocketPod": ("MuzzleRocket", "RocketTrail", "BlastSmall"),
+    "Dragon": (None, None, None),
+    "Radar": (None, "BombTrail", "BaozhaPlane"),
+    "Hen": ("HenMuzzle", "EggTrail", "EggSplat"),
+    "Hammer": ("HammerSlam", None, None),
+    "Club": (None, None, "HitPunch"),
+    "Turret": ("MuzzleTurret", None, "HitSparks"),
+}
+SHOW_OFF = groups(("show", 2, 0.15))  # trigger, seconds and delay
+
+
 def _by_level(first):
     return [round(first * (1 + GROWTH * level)) for level in range(LEVELS)]
 
@@ -34,6 +56,7 @@ def _weapon(name, kind, cd, attack=0, hp=0, power=0, **cells):
         AddtionTime=0,
         FireRotate=STRAIGHT_AHEAD,
     )
+    row["FireEffect"], row["MissileEffect"], row["HitEffect"] = EFFECTS[name]
     return name, row | cells
 
 
@@ -46,6 +69,7 @@ def _sold(name, kind, price, upgrade, **cells):
         GiftIcon=f"weapon_{name}_large",
         Intro=f"@intro_{name}",
         OpenLevel=OPEN_LEVELS.get(name, 0),
+        ShowTriggers=None if name in store.OFFERS["WFR"] else SHOW_OFF,
         UnlockType=price[0],
         UnlockCost=price[1],
         UpgradeCost_1=[int(round(upgrade * PRICE_GROWTH**level, -1)) for level in range(LEVELS - 1)],
@@ -73,5 +97,5 @@ ROWS = dict([
     _sold("Hen", 331, (CASH, 4000), 190, cd=0.35, attack=55, hp=70, power=240, **_skill(40, 4, 6, 0.2)),
     _sold("Hammer", 330, (DIAMONDS, 250), 220, cd=0.8, attack=190, hp=90, power=300, **_skill(8, 6, 7, 0.3)),
     _weapon("Club", 200, cd=1, Characters="Brute"),
-    _weapon("Turret", 230, cd=0.6, Characters="Gunner", TargetRaidus=16**2),
+    _weapon("Turret", 230, cd=0.6, Characters="Gunner", TargetRaidus=16**2, FireRotate=groups((6, 0, 0))),
 ])

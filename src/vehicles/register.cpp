@@ -3,6 +3,7 @@
 #include "vehicles/car/center_of_mass.h"
 #include "vehicles/car/suspension.h"
 #include "vehicles/vehicles.h"
+#include "vehicles/weapons/weapon_helper.h"
 
 namespace vehicles {
 
@@ -10,6 +11,7 @@ void RegisterComponents() {
     RegisterComponent<CarBody>("CarBody");
     RegisterComponent<CenterOfMassRuntimeChanger>("CenterOfMassRuntimeChanger");
     RegisterComponent<SuspensionSportcar>("SuspensionSportcar");
+    RegisterComponent<WeaponSoundEffect>("WeaponSoundEffect");
 }
 
 }  // namespace vehicles

@@ -2,7 +2,7 @@
 
 from kit.model import export
 
-from . import enemy, front, ordnance, side, top
+from . import enemy, front, ordnance, rigs, side, top
 
 WEAPON_BUDGET = 450
 MODELS = {
@@ -33,3 +33,4 @@ MODELS = {
 def build():
     for name, model in MODELS.items():
         export(f"Models/Weapons/{name}", model(), shade=(-1, 0.2), budget=WEAPON_BUDGET, glossy=True)
+    rigs.build()

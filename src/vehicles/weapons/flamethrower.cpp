@@ -17,6 +17,7 @@ constexpr Vec3 kAimPoint{0, 2, 0};   // over the target
 void Weapon_T332_Helper::Init() {
     WeaponHelper::Init();
     savedYAixsRotation = WeaponObj->LocalRotation();
+    mRoar = WeaponSound->IdleEffect;
     FireTrans = GameManager::PlayWeaponEffect("PartC_9_fire", Part("FirePos"), 0);
     FireAnimator = Part("PartC_9_benti").Get<Animator>();
     QiObject = GameManager::PlayWeaponEffect("PartC_9_pian", WeaponObj, 0);
@@ -51,8 +52,8 @@ void Weapon_T332_Helper::OnLateUpdate() {
 void Weapon_T332_Helper::AimAt(const Car& car) {
     const Vec3 offset = car.Position() - mCarTrans->Position();
     WeaponObj->SetLocalRotation(Yaw(offset));
-    // The mount may enlarge the weapon, but must not lengthen its flame.
-    FireTrans->SetLocalScale({1, 1, kFlameShare * Length(offset) / WeaponObj->LocalScale().z});
+    // The mount and the animation may enlarge the weapon, but must not lengthen its flame.
+    FireTrans->SetLocalScale({1, 1, kFlameShare * Length(offset) / FireTrans->Parent()->WorldScale().z});
     FireTrans->LookAt(car.Position() + kAimPoint);
 }
 
@@ -61,9 +62,9 @@ void Weapon_T332_Helper::SetFlame(bool lit) {
     FireAnimator->SetTrigger(lit ? "fire" : "end");
     if (lit) {
         tween::Kill(*WeaponObj);
-        SustainSound(WeaponSound->IdleEffect);
+        SustainSound(mRoar);
     } else {
-        StopSound(WeaponSound->IdleEffect);
+        StopSound(mRoar);
         SwingBack(*WeaponObj, savedYAixsRotation);
     }
 }
@@ -79,7 +80,7 @@ void Weapon_T332_Helper::DisabledHelper() {
 
 // The roar is a loop, and would outlast the car and the scene.
 void Weapon_T332_Helper::OnDisable() {
-    if (FireEffectIsOn && WeaponSound) StopSound(WeaponSound->IdleEffect);
+    if (FireEffectIsOn) StopSound(mRoar);
 }
 
 }  // namespace vehicles

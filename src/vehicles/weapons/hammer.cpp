@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "vehicles/car/car_body.h"
 

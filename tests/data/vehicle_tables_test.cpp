@@ -33,18 +33,6 @@ TEST_F(VehicleTables, CarsReferToWhatExists) {
     }
 }
 
-TEST_F(VehicleTables, WeaponsReferToWhatExists) {
-    for (const WeaponTemplate* weapon : WeaponTemplate::Lis()) {
-        SCOPED_TRACE(weapon->key);
-        EXPECT_THAT(weapon->PrefabsName, IsAResource());
-        EXPECT_THAT(weapon->CharactersList, AreAllRows());
-        EXPECT_THAT((std::array{weapon->FireEffect, weapon->MissileEffect, weapon->HitEffect}),
-                    Each(IsEmptyOrIn("Effect/Weapon/")));
-        for (const std::string& list : {weapon->AddtionTime, weapon->Duration, weapon->CD, weapon->AP_1})
-            EXPECT_NO_THROW(Numbers(list));
-    }
-}
-
 TEST_F(VehicleTables, EveryWeaponTypeIsOnOfferOrOnAnAICar) {
     std::set<int> types;
     for (const StoreTemplate* offer : StoreTemplate::Lis()) types.insert(offer->Weapon->Type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/state/tutorial_helper.h"
 #include "support/app_test.h"
 #include "vehicles/car/car_ai.h"
 #include "vehicles/car/car_host.h"
@@ -61,6 +62,7 @@ protected:
 
     RoadTest() {
         vehicles::RegisterComponents();
+        TutorialHelper::SetLRState();  // or every ram would slow the game down
         LayRoad();
     }
 

@@ -22,7 +22,8 @@ void Weapon_T230_Helper::OnLateUpdate() {
     Node& turret = *WeaponObj;
     const Ref<Car> target = Open ? mGameWorldMap->GetHostTarget(turret.Position(), TargetRadius) : nullptr;
     mWeapon->BeAttackedCar = target;
-    if (target) turret.SetLocalRotation(SwingToward(turret.LocalRotation(), Yaw(target->Position() - turret.Position())));
+    if (target)
+        turret.SetLocalRotation(SwingToward(turret.LocalRotation(), Yaw(target->Position() - turret.Position())));
 }
 
 void Weapon_T230_Helper::AttackEffectCallback(const Car& car) {

@@ -26,7 +26,7 @@ private:
     Quat savedYAixsRotation;  // the whole weapon turns
     Ref<Car> CurTarget;       // a wreck stays here, and under the nozzle, until another car is marked
     bool FireEffectIsOn = false;
-    std::string mRoar;  // a sound key, kept because the weapon's object may go before the helper
+    std::string mRoar;    // a sound key, kept because the weapon's object may go before the helper
     Ref<Node> FireTrans;  // the flame, one unit long
     Ref<Animator> FireAnimator;
     Ref<Node> QiObject;  // a ring of heat around the weapon while it is open

@@ -1,6 +1,6 @@
-"""Pictures that models wear, by resource path. Their sizes are in pixels."""
+"""Pictures that models wear or that raw images show, by resource path. Their sizes are in pixels."""
 
-from kit.palette import INK, ORANGE, PINK, RED, SKY, WHITE, YELLOW, mix, tint
+from kit.palette import GREEN, INK, ORANGE, PINK, RED, SKY, WHITE, YELLOW, mix, tint
 from kit.sprite import Sprite, moulded
 from kit.svg import circle, downward, ellipse, group, lettering, line, path, rect, ring, spikes
 
@@ -54,7 +54,18 @@ def _emoji():
     )
 
 
+def _task_line():
+    """Hazard stripes that repeat sideways."""
+    stripes = group(path(f"M{x},32L{x + 32},0H{x + 64}L{x + 32},32Z", INK) for x in (-64, 0, 64))
+    return Sprite(rect(0, 0, 128, 32, YELLOW) + stripes + rect(0, 0, 128, 4, INK) + rect(0, 28, 128, 4, INK), 128, 32)
+
+
+def _task_stamp():
+    seal = moulded(spikes(64, 63, 56, 48, 14, soften=2), GREEN).outlined(5, drop=2)
+    return Sprite(seal + line("M41,63L58,80L88,46", 14, WHITE).outlined(4), 128, 128)
+
+
 def sprites():
     suffixes = {language: "" if language == "English" else f"_{language}" for language in FINISH_WORDS}
     banners = {f"Textures/FinishBanner{suffix}": _finish_banner(language) for language, suffix in suffixes.items()}
-    return {**banners, "Textures/Emoji": _emoji()}
+    return {**banners, "Textures/Emoji": _emoji(), "Textures/TaskLine": _task_line(), "Textures/TaskStamp": _task_stamp()}

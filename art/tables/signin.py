@@ -1,8 +1,8 @@
 """The daily rewards. The calendar shows five days at a time."""
 
 
-def _day(**reward):
-    return dict(iconScale=1, yOffset=0, **reward)
+def _day(scale=0.7, lift=0, **reward):
+    return dict(iconScale=scale, yOffset=lift, **reward)
 
 
 def _cash(amount):
@@ -14,7 +14,7 @@ def _diamonds(amount):
 
 
 DAYS = [
-    *(_cash(500), _diamonds(30), _cash(1000), _diamonds(60), _day(carReward="H0007")),
+    *(_cash(500), _diamonds(30), _cash(1000), _diamonds(60), _day(0.82, -24, carReward="H0007")),
     *(_cash(2000), _diamonds(80), _cash(3000), _diamonds(120), _diamonds(300)),
 ]
 

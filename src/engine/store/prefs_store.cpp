@@ -59,7 +59,16 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::Save() {
-    Service<PrefsStore>().Flush();
+    if (PrefsStore& self = Service<PrefsStore>(); self.mOpenBatches == 0) self.Flush();
+}
+
+PrefsStore::Batch::Batch() {
+    ++Service<PrefsStore>().mOpenBatches;
+}
+
+PrefsStore::Batch::~Batch() {
+    --Service<PrefsStore>().mOpenBatches;
+    Save();
 }
 
 void PrefsStore::Update() {

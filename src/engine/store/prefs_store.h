@@ -34,6 +34,15 @@ public:
     /// Writes any change now. A write that fails is logged, and tried again until it succeeds.
     static void Save();
 
+    /// Holds every `Save` back while it lives, and then saves: all of its changes reach the disk, or none.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
 private:
     friend class Engine;
     void Update();
@@ -43,6 +52,7 @@ private:
     PrefsValues mValues;
     std::optional<PrefsFile> mFile;
     std::optional<double> mSaveDue;  // real time; set while there is something to write
+    int mOpenBatches = 0;
     bool mFailing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "popups/offers/diamond_ads_layer.h"
 
 #include "app/state/game_manager.h"
+#include "app/state/payout.h"
 #include "app/state/rewarded_ad.h"
 #include "core/text/string_template.h"
 #include "core/ui/ui_atlas.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr std::string_view kView = "UI/Prefabs/GameScene/DiamondAdsLayer";
 
 // Seconds.
-constexpr float kHudCountSeconds = 0.8f;
-constexpr float kHudCountDelay = 0.25f;
 constexpr float kAirDropCloseDelay = 1;
 
 }  // namespace

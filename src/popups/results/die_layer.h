@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/state/native_ad_slot.h"
 #include "core/ui/popup_panel.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "popups/results/native_ad_slot.h"
+#include "popups/popups.h"
 
 namespace popups {
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/state/level_info_helper.h"
+#include "app/state/native_ad_slot.h"
+#include "app/state/payout.h"
 #include "core/ui/popup_panel.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "popups/results/native_ad_slot.h"
+#include "popups/popups.h"
 
 namespace popups {
 
@@ -23,8 +25,6 @@ public:
 private:
     static constexpr int GiftDiamondCount = 30;
     static constexpr int GiftCashCount = 100;
-    static constexpr float kHudCountSeconds = 0.8f;
-    static constexpr float kHudCountDelay = 0.25f;
     static constexpr float kFlightWait = 2;  // seconds for a payment to fly to its counter before the popup leaves
 
     // ---- finish_layer.cpp: paying and counting ----

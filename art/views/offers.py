@@ -94,7 +94,7 @@ def _upgrade_item(name):
     upgrade = ui.node(
         "LevelUpLayer",
         ui.label("LevelUpLabel", "@3004", "heading", font=24, anchor="bottom", at=(0, 88), size=(170, 30)),
-        ui.image("CostBg1", "button_go", size=(176, 60), Image={"borderScale": 0.6}, **price),
+        ui.image("CostBg1", "button_cash", size=(176, 60), Image={"borderScale": 0.6}, **price),
         ui.image("CostBg2", "end_money", anchor="bottom", at=(-50, 45)),
         ui.label("CostLabel", "100", font=32, anchor="bottom", at=(24, 46), size=(96, 40)),
     )

@@ -11,7 +11,7 @@ GAUGE_Y = 100
 BAR_Y, BUTTON_Y, DECLINE_Y = -275, -405, -510
 SHADE = 0.62
 
-BOX = 290
+BOX = 274
 BOX_FOOT = 0.1  # of its picture's height: what the box squashes and rocks about
 
 
@@ -68,8 +68,8 @@ def _stars(name, reach=190):
 
 
 def _spotlight(rays_name, glow_name, color):
-    glow = ui.image(glow_name, "glow", size=(560, 560), color=f"{color}b0", TweenAnimation=ui.pulse(1.15, 1.2))
-    return [ui.rays(rays_name, 760, f"{color}c0"), glow]
+    glow = ui.image(glow_name, "glow", size=(680, 680), color=f"{color}e0", TweenAnimation=ui.pulse(1.15, 1.2))
+    return [ui.rays(rays_name, 760, f"{color}e8"), glow]
 
 
 def _ring(back, charge, color, amount):
@@ -158,13 +158,13 @@ def _results():
         ),
         _title("NLabelNode", "@4002", "green", "CompleteLabel", 400),
         ui.image("NFlagNode", "panel_dark", *flag, size=(160, 76), at=(270, 265)),
-        ui.image("NDiamondBG", "panel_dark", _tally("ND", "marker_diamond", "Diamond", DIAMOND), at=(0, -170), **row),
+        ui.image("NDiamondBG", "panel_dark", _tally("ND", "marker_diamond", "Diamond", DIAMOND), at=(0, -280), **row),
         ui.image(
             "NCashBG",
             "panel_dark",
             ui.node("CashRow", _tally("N1", "icon_skull", "Cash", LIME)),
             _bonus_row(),
-            at=(0, -266),
+            at=(0, -182),
             **row,
         ),
         _big_button("NextBtn", "go", "@4004", "NextLabel"),
@@ -185,7 +185,7 @@ def _gift():
     try_it = ui.label("AdsIntroLabel", "@4011", "button", font=48, at=(44, 6), size=(296, 72))
     return ui.node(
         "GiftLayer",
-        ui.node("Podium", _spotlight("GiftRays", "GiftGlow", "#ffe680"), shown, _stars("GiftStars", 230), at=(0, 80)),
+        ui.node("Podium", _spotlight("GiftRays", "GiftGlow", "#ffd24d"), shown, _stars("GiftStars", 230), at=(0, 80)),
         ui.ribbon("GiftRibbon", "", "purple", "GotGiftLabel", width=540, scale=1.2, at=(0, 400)),
         _big_button("GNextBtn", "go", "@4012", "GNextLabel", icon="icon_garage"),
         _multiplied_button("AdsBtn", "Ads", None, try_it),
@@ -198,7 +198,7 @@ def _multiplier_bar():
     """Code adds the segments to "DTBg" and their labels to "DTBg1"."""
     return ui.node(
         "DynamicTimesLayer",
-        ui.image("DTBg1", "panel_dark", size=(BAR[0] + 48, 148), at=(0, 24)),
+        ui.image("DTBg1", "card", size=(BAR[0] + 48, 148), at=(0, 24)),
         ui.image("DTBg", None, size=[side - 2 * BAR_EDGE for side in BAR], Mask={}),
         ui.image("DTFrame", "Results/bar_frame"),
         ui.image("DTArrow", "Results/pointer", at=(0, -28)),
@@ -222,7 +222,7 @@ def _finish_layer(**place):
         CanvasGroup={},
         **place,
     )
-    return ui.open_popup("FinishLayer", page, shade=SHADE, UserData={"FinishLayer_NCashBGPosOffsetY": 196})
+    return ui.open_popup("FinishLayer", page, shade=SHADE, UserData={"FinishLayer_NCashBGPosOffsetY": 100})
 
 
 def _die_layer(**place):

@@ -34,6 +34,7 @@ bool PopupPanel::doPanelClickedAction(ShowAction sa, bool needSwitch, float dela
 void PopupPanel::Show() {
     if (mClosing) return;
     mIsPanelShow = true;
+    Gate();  // It has to be there before the first advert looks for it.
     FadeIn();
 }
 

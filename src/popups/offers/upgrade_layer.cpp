@@ -23,7 +23,6 @@ UpgradeLayer& UpgradeLayer::Create(BattleScene& gs, Node& parent, CarHost& host,
 }
 
 void UpgradeLayer::OnViewCreated() {
-    Gate();  // Only a gate that exists can hold the items while an advert is pending.
     for (int slot = 0; slot < std::ssize(mItems); ++slot)
         OnClick(mItems[slot].button, [this, slot] { OnItemClicked(slot); });
 }
@@ -67,7 +66,7 @@ void UpgradeLayer::ShowPrice(const Item& item) {
     view.Find<Text>("CostLabel")
         ->SetText(item.needsAds ? StringTemplate::Text("@3010") : KMHelper::KM(item.upgradeCost));
     view.Find<Image>("CostBg1")->sprite =
-        UIAtlas::GetSprite(UIAtlas::Game, item.needsAds ? "button_advert" : "button_go");
+        UIAtlas::GetSprite(UIAtlas::Game, item.needsAds ? "button_advert" : "button_cash");
     UIAtlas::ShowNative(*view.Find<Image>("CostBg2"), UIAtlas::Game, item.needsAds ? "end_video" : "end_money");
 }
 

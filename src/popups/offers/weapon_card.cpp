@@ -24,7 +24,7 @@ void WeaponCard::Show(const StoreTemplate& offer) const {
         GetMaxFloat(isArmour ? GameManager::GetWeaponTemplateHP(weapon) : GameManager::GetWeaponTemplatePower(weapon));
     const float fullScale = GameManager::GetGlobalTemplateABTString(isArmour ? "AttributeMaxHP" : "AttributeMaxPower");
     ccBarNameLabel->SetText(StringTemplate::Text(isArmour ? "@2008" : "@2007"));
-    ccBarNumLabel->SetText(Format("{0:F0}", value));
+    ccBarNumLabel->SetText(Fixed(value));
     ccBarPro->SetFillAmount(value / fullScale);
 }
 

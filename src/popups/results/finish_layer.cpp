@@ -96,7 +96,6 @@ void FinishLayer::CountRewards() {
     const bool IsKillAIType1 = GameManager::getInstance().KillAICountType1 > 0;
     const float lag = IsKillAIType1 ? kSecondRowLag : 0;
     ccNDiamondBG->SetLocalScale(0);
-    if (IsKillAIType1) PopIn(ccNDiamondBG, kFirstRowAt, ScaleRatio);
     PopIn(ccNCashBG, kFirstRowAt + lag, ScaleRatio);
 
     ccCashRow->SetActive(!IsDiamond);
@@ -126,6 +125,7 @@ void FinishLayer::PayCarriers(float countDelay) {
     const int diamonds = GlobalTemplate::Int("SpecificCar1Award") * game.KillAICountType1;
     game.ShowDiamondAddtionAction(diamonds, kHudCountSeconds, countDelay);
     game.AddDiamondCount(diamonds, "Finish");
+    PopIn(ccNDiamondBG, kFirstRowAt, ScaleRatio);
     ShowKills(ccNDKillCountLabel, game.KillAICountType1);
     CountUp(ccNDGotDiamondLabel, diamonds, countDelay);
 }

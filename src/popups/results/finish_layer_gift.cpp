@@ -24,7 +24,7 @@ constexpr float kGiftDeclineDelay = 2.25f;
 
 void ShowPercent(Image& charge, Text& label, float percent) {
     charge.SetFillAmount(percent / LevelInfoHelper::kFull);
-    label.SetText(Format("{0:F0}%", percent));
+    label.SetText(Fixed(percent) + "%");
 }
 
 }  // namespace

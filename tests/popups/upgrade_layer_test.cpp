@@ -1,0 +1,104 @@
+#include "popups/offers/upgrade_layer.h"
+
+#include "app/state/car_stuffs_helper.h"
+#include "popups/popup_test.h"
+
+namespace popups {
+namespace {
+
+class UpgradeBar : public PopupTest {
+protected:
+    UpgradeBar() { Game().SetLevelIndex(2); }
+
+    /// With a new car, as a load of the home screen does.
+    void Build() {
+        if (mBar) mBar->GetNode().DestroyNow();
+        if (mHost) mHost->GetNode().DestroyNow();
+        mHost = CarHost::Create(HostTemplate::ByIndex(1), *mWorld);
+        mBar = UpgradeLayer::Create(*mScene, Ui(), *mHost, Note("effect"),
+                                    {*mScene, [this](std::string_view group) { mCalls.emplace_back(group); }});
+        mBar->doPanelClickedAction(PopupPanel::eNormalFade);
+    }
+    std::string Levels() const {
+        return Format("{0}_{1}_{2}", mBar->WeaponLevelFR(), mBar->WeaponLevelLR(), mBar->WeaponLevelT());
+    }
+    static const StoreTemplate& Fitted(int slot) { return *CarStuffsHelper::GetUsedTemplate(slot); }
+    static int Price(int slot, int level) { return ToInt(LevelValue(Fitted(slot).Weapon->UpgradeCost_1, level)); }
+
+    Ref<CarHost> mHost;
+    Ref<UpgradeLayer> mBar;
+};
+
+TEST_F(UpgradeBar, OffersNothingOnTheFirstLevelOrInAnEmptySlot) {
+    CarStuffsHelper::SetUsedLR(0);
+    Build();
+    EXPECT_EQ(Levels(), "1_0_1");
+    EXPECT_FALSE(Shows("LRItem"));
+
+    Game().SetLevelIndex(1);
+    Build();
+    EXPECT_EQ(Levels(), "0_0_0");
+    EXPECT_FALSE(Shows("FRItem") || Shows("TItem"));
+}
+
+TEST_F(UpgradeBar, CashRaisesEachSlotOnTheLiveCarAndTheLastCoinStillPays) {
+    Game().SetCashCount(Price(kSlotFR, 1) + Price(kSlotLR, 1) + Price(kSlotT, 1));
+    Script().ads = Ads::None;
+    Build();
+    EXPECT_EQ(TextOf("FRItem/CostLabel"), std::to_string(Price(kSlotFR, 1)));
+    for (const char* item : {"FRItem", "LRItem", "TItem"}) Tap(item);
+
+    EXPECT_EQ(Levels(), "2_2_2");
+    EXPECT_EQ(Game().GetCashCount(), 0);
+    EXPECT_EQ(TextOf("FRItem/CostLabel"), StringTemplate::Text("@3010"));
+    EXPECT_THAT(mCalls, ElementsAre("effect", "effect", "effect"));
+    EXPECT_EQ(Asked("RefreshCurrencyCount"), 3);
+
+    const std::pair raised(mHost->HP, mHost->Power);
+    Build();
+    EXPECT_EQ(raised, std::pair(mHost->HP, mHost->Power));
+}
+
+TEST_F(UpgradeBar, APendingAdvertHoldsEveryItemAndItsRewardOutlivesTheBar) {
+    Script().adSeconds = kSlowAdvert;
+    Build();
+    Tap("TItem");
+    Game().SetCashCount(9999);
+    for (const char* item : {"TItem", "FRItem"}) Tap(item);
+    RunFor(kSlowAdvert);
+    EXPECT_EQ(Levels(), "1_1_2");
+    EXPECT_THAT(TakeEvents(), Contains("quilbo_game_bufflevelup page=homePage unlockid=Cannon uptype=level bef=1 af=2 "
+                                       "moneytype=ads spendcoin=0"));
+
+    Game().SetCashCount(0);
+    Tap("LRItem");
+    mBar->GetNode().Destroy();
+    RunFor(kSlowAdvert + 1);
+    EXPECT_EQ(CarStuffsHelper::GetLevel(Fitted(kSlotLR)), 2);
+
+    Build();
+    Tap("FRItem");
+    Build();
+    RunFor(kSlowAdvert + 1);
+    EXPECT_EQ(Levels(), "2_2_2");
+}
+
+TEST_F(UpgradeBar, ATopLevelWeaponAsksForANewOneAndOneOnTrialIgnoresTaps) {
+    Game().SetCashCount(1'000'000);
+    Build();
+    const int prices = static_cast<int>(Split(Fitted(kSlotLR).Weapon->UpgradeCost_1, ",").size());
+    for (int level = 1; level <= prices; ++level) Tap("LRItem");
+    CarStuffsHelper::SetTrial(kSlotT, 3);
+    mBar->UpdatePanel();
+    mCalls.clear();
+
+    Tap("LRItem");
+    Tap("TItem");
+    EXPECT_THAT(mCalls, ElementsAre("WLR"));
+    EXPECT_EQ(Levels(), Format("1_{0}_999", prices + 1));
+    EXPECT_EQ(TextOf("LRItem/MaxLabel") + ", " + TextOf("TItem/MaxLabel"), "Maxed out, On trial");
+    EXPECT_FALSE(Shows("LRItem/LevelUpLayer") || Shows("TItem/LevelUpLayer"));
+}
+
+}  // namespace
+}  // namespace popups

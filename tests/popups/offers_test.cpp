@@ -54,7 +54,8 @@ TEST_F(Offers, ANewWeaponShowsItsTopLevelAndLeadsToTheGarageOnce) {
 
         Choose(popup, {"StoreBtn", "StoreBtn", "CloseBtn"});
         EXPECT_THAT(std::exchange(mCalls, {}), ElementsAre("garage"));
-        EXPECT_THAT(TakePopupEvents(), ElementsAre("UEvent_NewWeaponClose key=" + offer->Weapon->key + " way=gotoStore"));
+        EXPECT_THAT(TakePopupEvents(),
+                    ElementsAre("UEvent_NewWeaponClose key=" + offer->Weapon->key + " way=gotoStore"));
     }
 }
 

@@ -79,8 +79,7 @@ protected:
             .doPanelClickedAction(PopupPanel::eNormalFade);
     }
     void Die(bool native = false) {
-        DieLayer::Create(Ui(), native, Note("revive"), Note("restart"))
-            .doPanelClickedAction(PopupPanel::eNormalFade);
+        DieLayer::Create(Ui(), native, Note("revive"), Note("restart")).doPanelClickedAction(PopupPanel::eNormalFade);
     }
 
     std::vector<std::string> mCalls;

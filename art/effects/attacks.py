@@ -6,6 +6,7 @@ from . import layers as fx
 from .weapons import muzzle
 
 PLASMA = [palette.WHITE, palette.LIME]
+FIREBALL = [fx.HOT, palette.YELLOW, palette.YELLOW, palette.ORANGE, palette.ORANGE + "c0", palette.RED + "00"]
 
 
 def bullets(reach, width, colors, **changes):
@@ -14,7 +15,24 @@ def bullets(reach, width, colors, **changes):
     return fx.sparks(1, 1, colors, name="Bullets", size=width, stretch=0.035, glow=0.1, **(flight | changes))
 
 
+def burst(path, width, ring):
+    """An explosion on the road ahead. The player drives through it half a second later, so by then it has cleared."""
+    middle = dict(at=[0, width * 0.2, 0])
+    fx.effect(
+        path,
+        fx.ground_ring(ring, palette.CREAM, lifetime=0.3),
+        fx.smoke(width * 0.7, 3, "#b9b4c4", lifetime=fx.about(0.4), delay=0.08, **middle),
+        fx.debris(width * 0.6, 6, lifetime=0.5),
+        fx.fire(width, 8, lifetime=fx.about(0.33, 0.2), colorOverLife=FIREBALL, **middle),
+        fx.sparks(width * 0.8, 12, lifetime=0.25, **middle),
+        fx.flash(width * 1.1, lifetime=0.1, **middle),
+    )
+
+
 def build():
+    burst("ITO/BurstRocket", 4.5, 7)
+    burst("ITO/BurstShell", 5.5, 9)
+    burst("ITO/BurstBomb", 7.5, 16)
     brass = fx.debris(0.5, 1, [palette.YELLOW], name="Cases", lifetime=0.4, acceleration=[0, -22, -20])
     muzzle("ITO/MuzzleGatling", 1.3, brass, bullets(7, 0.3, [palette.YELLOW], rate=26, duration=0.1))
     muzzle("ITO/MuzzleTurret", 1.8, bullets(10, 0.5, [palette.RED], rate=22, duration=0.1))

@@ -39,7 +39,7 @@ def build():
     blast("ITO/BaozhaPlane", 11, fx.dust(13, 10, palette.SAND))
     fx.effect(
         "ITO/SmokeDarkSoftTrail",
-        fx.trail(1.15, fx.SOOT + "b8", 0.7, duration=2.5, rate=5, inheritVelocity=0.25),
+        fx.trail(0.9, fx.SOOT + "80", 1, lifetime=fx.about(0.35), duration=2.5, rate=5, inheritVelocity=0.25),
         fx.trail(0.7, palette.WHITE, 0.8, name="Embers", duration=0.7, lifetime=0.16, colorOverLife=fx.BURN),
     )
     fx.effect("ITO/pengzhuang_hit", fx.ring(3.6, lifetime=0.22), fx.sparks(3.6, 16), fx.stars(3, 4), fx.flash(3.2))

@@ -58,7 +58,7 @@ def hen():
     look = dict(size=0.55, sizeOverLife=[0.3, 0.75, 1], colors=[palette.GLASS], colorOverLife=fx.FADE_IN_OUT)
     fx.effect("Weapon/PartC_8_zzz", fx.emitter("Snore", ["sleep"], **rise, **look))
     fx.effect("Weapon/HenMuzzle", fx.dust(2, 5, turn=None), fx.confetti(2, 3, **FEATHERS, **drift))
-    fx.effect("Weapon/EggTrail", fx.trail(0.6, "#ffffffc0", 0.7, lifetime=0.15), model=projectile("Egg", 1.4))
+    fx.effect("Weapon/EggTrail", fx.trail(0.6, "#ffffffc0", 0.7, lifetime=0.15), model=projectile("Egg", 2))
     fx.effect(
         "Weapon/EggSplat",
         fx.dust(3, 6, palette.WHITE),
@@ -78,10 +78,10 @@ def hammer():
     fx.effect(
         "Weapon/HammerSlam",
         fx.ground_ring(5.5, palette.GLASS, at=[0, 0.05, 0], lifetime=0.4),
-        fx.dust(3, 12),
+        fx.dust(2.2, 9, lifetime=fx.about(0.3), speed=fx.about(8), size=fx.about(0.5)),
         fx.debris(0.5, 9, speed=[2.5, 4.5], acceleration=[0, -9, 0], size=[0.12, 0.22]),
-        fx.arcs(2, at=[0, 0.4, 0], lifetime=fx.about(0.2)),
-        fx.flash(2, palette.WHITE, at=[0, 0.3, 0]),
+        fx.arcs(1.6, burst=4, radius=1, at=[0, 0.3, 0], lifetime=fx.about(0.2)),
+        fx.flash(1.8, palette.YELLOW, at=[0, 0.1, 0]),
     )
 
 
@@ -99,9 +99,13 @@ def build():
     burning = dict(
         name="Flame", sprites=fx.PUFFS, lifetime=0.1, colorOverLife=[fx.HOT, *fx.BURN[:3]], sizeOverLife=[1, 0.3]
     )
-    exhaust = [fx.trail(1.1, "#f2f0f6d0", 0.6, lifetime=0.24), fx.trail(0.8, palette.WHITE, 0.4, **burning)]
-    fx.effect("ITO/Tracer", fx.trail(0.7, palette.WHITE, 0.3, **burning), model=projectile("Shell", 1.3))
-    fx.effect("ITO/RocketTrail", *exhaust, model=projectile("Rocket", 1.3))
+    burning["at"] = [0, 0, -1.2]  # clear of the projectile, which the camera sees from behind
+    exhaust = [
+        fx.trail(1.1, "#f2f0f6d0", 0.6, lifetime=0.24, at=[0, 0, -2]),
+        fx.trail(0.8, palette.WHITE, 0.4, **burning),
+    ]
+    fx.effect("ITO/Tracer", fx.trail(0.7, palette.WHITE, 0.3, **burning), model=projectile("Shell", 2.4))
+    fx.effect("ITO/RocketTrail", *exhaust, model=projectile("Rocket", 2.2))
     fx.effect("ITO/BombTrail", fx.trail(0.9, "#f2f0f6b0", 0.9, lifetime=0.4, duration=1.3))
 
     fx.effect("ITO/FlameJet", flames(6, 2))

@@ -16,6 +16,9 @@ ZONES = {"TwinGuns": (13, 4), "Blaster": (8, 6)}
 TURRET_ZONE = 36  # square, about the car
 CLUB_ZONE = (8, 6)  # one rider guards both flanks
 
+# Larger than modelled, to read from the battle camera. A weapon's attack area grows with it.
+SIZES = {"Plough": 1.4, "BuzzSaw": 1.1, "Cannon": 1.2, "RocketPod": 1.25, "Dragon": 1.3, "Radar": 1.2, "Hen": 1.25}
+
 AI_WEAPONS = {
     fleet.JALOPY: {"Glove": "LR"},
     fleet.BRUISER: {"Club": "L", "Axe": "LR"},
@@ -59,7 +62,8 @@ def _row(car, mount, weapon):
     if weapon == "Club":  # it is placed in its rider's hand, not on the car
         return dict(Weapon=weapon, Trans=transform(), Zone=_around_car(*CLUB_ZONE))
     position, heading = placement(car, mount, weapon)
-    return dict(Weapon=weapon, Trans=transform(position, (0, heading, 0)), Zone=_zone(position, mount, weapon))
+    place = transform(position, (0, heading, 0), SIZES.get(weapon, 1))
+    return dict(Weapon=weapon, Trans=place, Zone=_zone(position, mount, weapon))
 
 
 ROWS = {

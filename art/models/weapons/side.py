@@ -31,7 +31,9 @@ def blaster():
 
 def glove():
     """A boxing glove on a spring. To punch, move "Fist" along z and scale "Spring" in z to follow it."""
-    coil = tube([(x, y, SPRING_LENGTH * i / 14) for i, (x, y) in enumerate(circle(0.18, 6) * 3)][:15], 0.04, BLADE, 3)
+    stretched = 1.2  # it is wound at this length and then compressed, so that its wire stays thin in a punch
+    path = [(x, y, stretched * i / 24) for i, (x, y) in enumerate(circle(0.17, 6) * 5)][:25]
+    coil = tube(path, 0.04, YELLOW, 3).scaled(1, 1, SPRING_LENGTH / stretched)
     hand = lathe([(0.2, 0.2), (0.32, 0.34), (0.4, 0.56), (0.39, 0.74), (0.27, 0.88), (0, 0.92)], RED, 10, "z")
     mitt = hand.warped(lambda p: (p.x - 0.05 * p.z, min(p.y, 0.3), p.z)).shaded(ROUND)
     mitt += cylinder(0.25, 0.22, WHITE, 10, "z", 0.04).at(z=0.1)

@@ -89,5 +89,5 @@ def hammer():
     parts = Node("PartC_7_2", lathe(grip, YELLOW, 6)), Node("PartC_7_1", head, at=(0, 1.05, 0))
     swing = Node("Swing", *parts, at=(0, 0.3, 0), turn=(0, 0, 22))
     cradle = cylinder(0.24, 0.1, RED, 8, "z").at(0, 0.28, 0.2)
-    root = Node("Dummy003", swing, Node("FirePos", at=(1.05, 0.5, 0)))
+    root = Node("Dummy003", swing, Node("FirePos", at=(1.4, 0.5, 0)))
     return Node("", turntable(), cradle, cradle.scaled(1, 1, -1), root)

@@ -10,7 +10,7 @@ SHOW_SECONDS = 1.6
 
 
 def plough():
-    weapon("Plough", dict(hit="bumper_hit"), add={"": [area(2, 1.3, at=(0, 0.4, 0.8))]})
+    weapon("Plough", dict(hit="bumper_hit"), add={"": [area(1.8, 1.2, at=(0, 0.4, 0.8))]})
 
 
 def _grinder(name, sound, blades, slide, growth, width, reach):
@@ -91,7 +91,7 @@ def glove():
 
 def axe():
     """While the blade is down its check point runs along the road, so that a blow on a bonnet or a boot counts."""
-    raised, wound_up, down = (-8, 0, 0), (-32, 0, 0), (68, 0, 0)
+    raised, wound_up, down = (-8, 0, 0), (-24, 0, 0), (68, 0, 0)
     held = [hold(scale, "Arm", 1.7), hold(move, "Head", (0, 0.6, 0))]
 
     def chops(*times):

@@ -12,7 +12,7 @@ SHOW_SECONDS = 2
 def _shots(number, muzzle, missile, times):
     """Props for a fire point, and the tracks that fire them in the garage."""
     flight = 0.4
-    props = [prop(f"DemoMuzzle{number}", muzzle), prop(f"DemoShot{number}", missile, scale=0.6)]
+    props = [prop(f"DemoMuzzle{number}", muzzle), prop(f"DemoShot{number}", missile, scale=0.4)]
     path = pulses(move, f"DemoShot{number}", times, STILL, (flight, (0, 0.5, 9), "Linear"))
     return props, [path, *(flashes(each["name"], times, flight) for each in props)]
 
@@ -113,15 +113,16 @@ def hammer():
     """The head meets the road just as the code strikes: at the end of the first, shortened beat, then once a beat."""
     beat = TABLE["Hammer"]["CD"]
     impact = beat - TABLE["Hammer"]["AddtionTime"]
-    raised, down = 25, -112
+    raised, down = 25, -104
     pound = [(0, -30), (impact - 0.14, raised, "OutQuad"), (impact, down, "InQuad"), (impact + 0.12, down)]
     flourish = pulses(turn, "Swing", (0.1, 1), 0, (0.3, raised), (0.42, down, "InQuad"), (0.55, down), (0.85, 0))
+    ahead = [move("Swing", (0, STILL), (0.2, (2, 1, 0)), (0.42, (3.2, -0.6, 0))), hold(scale, "Swing", 1.4)]
     states = {
         "rest": clip(1),
-        "pound": loop(beat, turn("Swing", *pound, (beat, -30, "InQuad"))),
-        "show": clip(SHOW_SECONDS, flourish, hold(scale, "Swing", 1.4), flashes("Demo", (0.52, 1.42), 0.55)),
+        "pound": loop(beat, turn("Swing", *pound, (beat, -30, "InQuad")), hold(scale, "Swing", 1.35)),
+        "show": clip(SHOW_SECONDS, flourish, *ahead, flashes("Demo", (0.52, 1.42), 0.55)),
     }
-    add = {"": [no_area(), prop("Demo", "Weapon/HammerSlam", position=(1.5, -0.3, 0), scale=0.7)]}
+    add = {"": [no_area(), prop("Demo", "Weapon/HammerSlam", position=(4.7, -1.3, 0))]}
     moves = [go("rest", "pound", on="attackOn"), go("pound", "rest", on="attackOff", blend=0)]
     weapon("Hammer", dict(hit="hammer_hit"), states, moves, add=add)
 

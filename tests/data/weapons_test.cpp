@@ -1,0 +1,87 @@
+#include "data/data_test.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "vehicles/road_test.h"
+#include "vehicles/weapons/weapon_helper.h"
+
+namespace vehicles {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+using WeaponTables = DataTest;
+using MountedWeapons = RoadTest;
+
+constexpr int kFirstSkill = 300, kBomber = 302, kHammer = 330, kHen = 331;
+
+TEST_F(WeaponTables, ReferToWhatExistsAndKeepTheirTimes) {
+    for (const WeaponTemplate* weapon : WeaponTemplate::Lis()) {
+        SCOPED_TRACE(weapon->key);
+        const int type = weapon->Type;
+        EXPECT_THAT(weapon->CharactersList, AreAllRows());
+        EXPECT_THAT((std::array{weapon->FireEffect, weapon->MissileEffect, weapon->HitEffect}),
+                    Each(IsEmptyOrIn(type == kHammer || type == kHen ? "Effect/Weapon/" : "Effect/ITO/")));
+        const WeaponSoundEffect& sounds = *Instantiate(weapon->PrefabsName).Get<WeaponSoundEffect>();
+        for (const std::string& key : {sounds.OpenEffect, sounds.IdleEffect, sounds.FireEffect, sounds.HitEffect})
+            if (!key.empty()) EXPECT_THAT(key, IsASound());
+
+        EXPECT_THAT(Numbers(weapon->CD), Each(testing::Gt(0)));
+        for (const std::string& list : {weapon->AddtionTime, weapon->AP_1}) EXPECT_THAT(Numbers(list), Each(Ge(0)));
+        if (type == kBomber) EXPECT_THAT(Numbers(weapon->Duration), Each(AllOf(Ge(3), Le(5))));
+        if (type == kHammer) EXPECT_THAT(Numbers(weapon->Duration), Each(testing::FloatNear(6, 1)));
+        if (type >= kFirstSkill) EXPECT_GE(weapon->TargetRaidus, 7 * 7) << "it is a squared distance";
+    }
+}
+
+/// A zone must have woken its weapon before a car can touch the attack area, whether that has slid out or not.
+void ExpectZonesToEncloseAreas(const Car& car) {
+    for (const WeaponHelper& weapon : car.GetNode().GetAllInChildren<WeaponHelper>()) {
+        SCOPED_TRACE(weapon.WeaponObj->Path());
+        EXPECT_EQ(weapon.GetNode().Layer(), Layers::Named("WeaponZone"));
+        const auto area = weapon.WeaponObj->Find<Collider>("AttackArea");
+        if (!area) continue;
+        EXPECT_TRUE(area->IsTrigger());
+        EXPECT_EQ(area->GetNode().Layer(), Layers::Named("MeleeWeapon"));
+        // Cars meet it from the side, so heights do not count.
+        const Bounds inner = area->WorldBounds(), outer = weapon.Get<Collider>()->WorldBounds();
+        for (const int axis : {0, 2})
+            EXPECT_THAT((std::array{inner.min[axis], inner.max[axis]}), Each(AllOf(Ge(outer.min[axis]), Le(outer.max[axis]))));
+    }
+}
+
+TEST_F(MountedWeapons, FitEveryCarWithinTheirZones) {
+    const auto check = [this](Car& car) {
+        ExpectZonesToEncloseAreas(car);
+        for (WeaponHelper& weapon : car.GetNode().GetAllInChildren<WeaponHelper>()) weapon.DoOpen();
+        RunFor(0.2f);
+        ExpectZonesToEncloseAreas(car);
+    };
+    for (int index = 1; index <= GlobalTemplate::Int("CarCount"); ++index) {
+        CarHost& host = AddHost({0, 0, 100.f * static_cast<float>(index)}, index);
+        for (const StoreTemplate* offer : StoreTemplate::Lis()) {
+            host.RefreshWeapon(offer->Slot, offer->Index);
+            check(host);
+        }
+    }
+    float z = 1000;
+    for (const AITemplate* kind : AITemplate::Lis()) check(AddAI(kind->key, {0, 0, z += 100}));
+}
+
+TEST_F(MountedWeapons, OnTheSidesAndTheRoofShowThemselvesOffAndComeToRest) {
+    CarHost& host = AddHost();
+    for (const StoreTemplate* offer : StoreTemplate::Lis()) {
+        if (offer->Slot == 0) continue;
+        SCOPED_TRACE(offer->Weapon->key);
+        const bool top = offer->Slot == 2;
+        host.RefreshWeapon(offer->Index, top ? "T" : "LR", true);
+        const Animator& animator = *host.GetNode().Find<WeaponHelper>(top ? "WTopZone" : "WLeftZone")->WeaponAni;
+        const std::string rest = animator.CurrentState().name;
+        EXPECT_TRUE(RunUntil([&] { return animator.CurrentState().name == "show"; }, 1));
+        EXPECT_TRUE(RunUntil([&] { return animator.CurrentState().name == rest; }, 3));
+    }
+}
+
+}  // namespace
+}  // namespace vehicles

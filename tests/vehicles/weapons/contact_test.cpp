@@ -1,0 +1,129 @@
+#include "engine/animation/animator.h"
+#include "vehicles/weapons/weapon_test.h"
+
+namespace vehicles {
+namespace {
+
+using ContactWeapons = WeaponTest;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Vec3 kFarAway{0, 0, 200};
+
+TEST_F(ContactWeapons, GunsShootTheFirstToComeAndCloseAWhileAfterTheLastHasGone) {
+    WeaponHelper& guns = WeaponOn(AddArmedHost("TwinGuns"), "WFrontZone");
+    CarAI& first = AddTarget({0, 0, 12});
+    Frames(2);
+    CarAI& second = AddTarget({0, 0, 6});
+    RunFor(1);
+    EXPECT_TRUE(IsHurt(first));
+    EXPECT_FALSE(IsHurt(second));
+
+    first.Place(kFarAway);
+    EXPECT_THAT(Record(second, 1), testing::Not(IsEmpty()));
+    EXPECT_EQ(guns.WeaponAni->CurrentState(1).name, "fire");
+
+    // One that comes back in time calls off the close.
+    second.Place(kFarAway * 2.f);
+    RunFor(guns.ResumeTime - 0.1f);
+    first.Place({0, 0, 12});
+    Watch(0.5f, [&] { EXPECT_TRUE(guns.Open); });
+    first.Place(kFarAway);
+    Watch(guns.ResumeTime - 0.05f, [&] { EXPECT_TRUE(guns.Open); });
+    RunFor(0.5f);
+    EXPECT_FALSE(guns.Open);
+    EXPECT_EQ(guns.WeaponAni->CurrentState(0).name, "rest");
+    EXPECT_EQ(guns.WeaponAni->CurrentState(1).name, "idle");
+}
+
+TEST_F(ContactWeapons, ThePloughNeedsAPartingAndItsCoolDownToHitAgain) {
+    AddArmedHost("Plough");
+    CarAI& ai = AddTarget(kFarAway);
+    const auto visit = [&](float stay, float away) {
+        ai.Place({0, 0, 5});
+        const size_t hits = Record(ai, stay).size();
+        ai.Place(kFarAway);
+        RunFor(away);
+        return hits;
+    };
+    EXPECT_EQ(visit(0.1f, 0.1f), 1);
+    EXPECT_EQ(visit(2, 0.1f), 0);
+    EXPECT_EQ(visit(0.1f, 0), 1);
+}
+
+TEST_F(ContactWeapons, TheRamKnocksItsTargetAwayFromEitherSide) {
+    for (const float side : {-1.f, 1.f}) {
+        NewRoad();
+        AddArmedHost("Glove");
+        CarAI& ai = AddAI("scout", {3 * side, 0, 0});
+        ai.HP = kSturdy;
+        ai.ToDynamic();
+        ASSERT_THAT(Record(ai, 0.5f), SizeIs(1));
+        EXPECT_GT(ai.Position().x * side, 4.5f);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(ContactWeapons, TheRamsLessonEndsWithTheNextKillEvenInAnotherScene) {
+    PrefsStore::SetFlag("Tutorial_LR1", false);
+    AddArmedHost("Glove");
+    AddTarget({3, 0, 0});
+    Frames(3);
+    EXPECT_LT(Time::Scale(), 0.2f);
+
+    mScene->GetNode().DestroyNow();
+    mScene = AddBattleScene();
+    Game().FinishTutorialCallback();
+    EXPECT_EQ(Asked("FinishTutorialLR"), 1);
+}
+
+TEST_F(ContactWeapons, HitTheNewCarAfterARevive) {
+    for (const std::string_view kind : {"sawyer", "raider", "boxer", "reaper", "brawler", "gunner"}) {
+        SCOPED_TRACE(kind);
+        NewRoad();
+        CarHost& old = AddArmedHost();
+        AddTarget({3, 0, 0.5f}, kind);
+        ASSERT_THAT(Record(old, 4), testing::Not(IsEmpty()));
+        // It goes without a notice of leaving, and the new car is put down in the very same place.
+        old.BeAttacked(kSturdy, nullptr, kZero, {}, false);
+        Frames();
+        old.GetNode().DestroyNow();
+        EXPECT_THAT(Record(AddArmedHost(), 2.5f), testing::Not(IsEmpty()));
+    }
+}
+
+TEST_F(ContactWeapons, OnAICarsOnlyGunsAndRamsOpenForOtherAICars) {
+    for (const auto& [kind, brawls] :
+         {std::pair{"raider", true}, {"boxer", true}, {"sawyer", false}, {"reaper", false}, {"brawler", false}}) {
+        NewRoad();
+        AddArmedHost();
+        AddTarget({-3, 0, 100}, kind);
+        EXPECT_EQ(!Record(AddTarget({0, 0, 100}), 1.5f).empty(), brawls) << kind;
+    }
+}
+
+TEST_F(ContactWeapons, IgnoreCollidersThatBelongToNoCar) {
+    for (const std::string_view weapon : {"Plough", "BuzzSaw", "TwinGuns", "Blaster", "Glove", "Axe"}) {
+        NewRoad();
+        const CarHost& host = AddArmedHost(weapon);
+        Node& stray = Build(R"({"layer": "CarBody", "components": {"SphereCollider": {"radius": 6}}})");
+        RunFor(1);
+        for (const WeaponHelper& helper : host.GetNode().GetAllInChildren<WeaponHelper>())
+            EXPECT_EQ(helper.Open, weapon == "Plough") << weapon;
+        stray.SetPosition(kFarAway);
+        Frames(3);
+    }
+}
+
+TEST_F(ContactWeapons, TheTurretTurnsAfterThePlayerOnlyWithinItsReach) {
+    CarHost& host = AddArmedHost();
+    const WeaponHelper& turret = WeaponOn(AddTarget({0, 0, 18}, "gunner"), "WTopZone");
+    EXPECT_THAT(Record(host, 1), IsEmpty());
+    EXPECT_TRUE(turret.Open);
+    host.Place({6, 0, 11.2f});
+    EXPECT_THAT(Record(host, 1), SizeIs(1));
+    EXPECT_NEAR(turret.WeaponObj->EulerAngles().y, 135, 1);
+}
+
+}  // namespace
+}  // namespace vehicles

@@ -20,7 +20,7 @@ def burst(path, width, ring):
     middle = dict(at=[0, width * 0.2, 0])
     fx.effect(
         path,
-        fx.ground_ring(ring, palette.CREAM, lifetime=0.3),
+        fx.ground_ring(ring, palette.CREAM, lifetime=0.3, at=[0, ring * 0.035, 0]),  # clear of the curved road
         fx.smoke(width * 0.7, 3, "#b9b4c4", lifetime=fx.about(0.4), delay=0.08, **middle),
         fx.debris(width * 0.6, 6, lifetime=0.5),
         fx.fire(width, 8, lifetime=fx.about(0.33, 0.2), colorOverLife=FIREBALL, **middle),

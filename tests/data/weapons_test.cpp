@@ -47,7 +47,8 @@ void ExpectZonesToEncloseAreas(const Car& car) {
         // Cars meet it from the side, so heights do not count.
         const Bounds inner = area->WorldBounds(), outer = weapon.Get<Collider>()->WorldBounds();
         for (const int axis : {0, 2})
-            EXPECT_THAT((std::array{inner.min[axis], inner.max[axis]}), Each(AllOf(Ge(outer.min[axis]), Le(outer.max[axis]))));
+            EXPECT_THAT((std::array{inner.min[axis], inner.max[axis]}),
+                        Each(AllOf(Ge(outer.min[axis]), Le(outer.max[axis]))));
     }
 }
 

@@ -63,7 +63,8 @@ TEST_F(Weapons, EachDealsItsDamageAtItsTimes) {
             for (size_t i = 0; i < hits.size() && i < 3; ++i) {
                 // A trigger's notice, the beat and an animator can each be a step or a frame late.
                 const float due = wait + test.travel + (i == 0 ? 0 : interval * static_cast<float>(i));
-                EXPECT_THAT(hits[i].time - due, testing::AllOf(testing::Gt(-0.02f), testing::Lt(0.05f + 3 / frameRate)));
+                EXPECT_THAT(hits[i].time - due,
+                            testing::AllOf(testing::Gt(-0.02f), testing::Lt(0.05f + 3 / frameRate)));
                 EXPECT_NEAR(hits[i].damage, damage, 0.02f);
             }
             EXPECT_FALSE(IsHurt(byAI ? static_cast<Car&>(ai) : host));

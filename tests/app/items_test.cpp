@@ -68,14 +68,14 @@ TEST_F(Items, UnlockingOpensFirstAndReportsThatOnce) {
 }
 
 TEST_F(Items, GiftBoxesPassOverRewardCarsButTheCheatModeOpensThem) {
-    const CarTemplate& reward = *ActivityChallengeTemplate::Require("1001").rewardsList.back()->car;
+    const auto reward = [] { return ActivityChallengeTemplate::Require("1001").rewardsList.back()->car; };
     for (int box = 0; box < 20; ++box)
         if (const CarTemplate* car = CarUnlockHelper::GetCanOpenCar()) CarUnlockHelper::SetOpen(*car);
     EXPECT_EQ(CarUnlockHelper::GetCanOpenCar(), nullptr);
-    EXPECT_FALSE(CarUnlockHelper::GetIsOpen(reward));
+    EXPECT_FALSE(CarUnlockHelper::GetIsOpen(*reward()));
 
     Relaunch([] { PrefsStore::SetInt("cheatingState", 1); });
-    EXPECT_TRUE(CarUnlockHelper::GetIsUnlock(reward));
+    EXPECT_TRUE(CarUnlockHelper::GetIsUnlock(*reward()));
     EXPECT_EQ(CarStuffsHelper::GetCanOpenWeapon("WT"), nullptr);
 }
 

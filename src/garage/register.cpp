@@ -1,8 +1,12 @@
 #include "engine/scene/templates.h"
-#include "garage/garage.h"
+#include "garage/car_scene.h"
+#include "garage/showroom_camera.h"
 
 namespace garage {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterComponent<CarScene>("CarScene");
+    RegisterComponent<ShowroomCamera>("ShowroomCamera");
+}
 
 }  // namespace garage

@@ -135,12 +135,12 @@ def grid(name, *children, cell, spacing=(12, 12), columns=0, align="Center", **h
     return node(name, *children, GridLayout=layout, **how)
 
 
-def scroll(name, *children, horizontal=False, content_size=None, **how):
+def scroll(name, *children, horizontal=False, content_size=None, content_name="Content", **how):
     """Holds "Viewport" and in it "Content", which hangs from the top, or from the left when it is horizontal."""
     edge = "left" if horizontal else "top"
     size = content_size or ((100, 0) if horizontal else (0, 100))
-    content = node("Content", *children, anchor=edge, pivot=edge, size=size)
-    view = {"content": "./Content", "horizontal": horizontal, "vertical": not horizontal}
+    content = node(content_name, *children, anchor=edge, pivot=edge, size=size)
+    view = {"content": f"./{content_name}", "horizontal": horizontal, "vertical": not horizontal}
     return touch_area(name, node("Viewport", content, Mask={}), ScrollView=view, **how)
 
 

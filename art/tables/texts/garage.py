@@ -1,6 +1,9 @@
 """The garage: its weapon cells and the ways to a new car."""
 
 TEXTS = {
+    "@slot_sides": ("Sides", "两侧", "兩側", "サイド", "측면"),
+    "@slot_top": ("Roof", "车顶", "車頂", "ルーフ", "지붕"),
+    "@slot_ends": ("Bumpers", "前后", "前後", "バンパー", "앞뒤"),
     "@2001": ("Selected", "已选择", "已選擇", "選択中", "선택됨"),
     "@2002": ("Equipped", "已装备", "已裝備", "装備中", "장착 중"),
     "@2003": ("Equip", "装备", "裝備", "装備", "장착"),

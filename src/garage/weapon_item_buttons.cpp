@@ -1,0 +1,110 @@
+// What a store cell's buttons do.
+
+#include "app/state/alert_dot_helper.h"
+#include "app/state/car_stuffs_helper.h"
+#include "app/state/game_manager.h"
+#include "app/state/rewarded_ad.h"
+#include "core/sound/sample_sound_2d.h"
+#include "core/text/string_template.h"
+#include "core/ui/tips.h"
+#include "garage/car_scene.h"
+#include "garage/weapon_item.h"
+#include "popups/offers/diamond_ads_layer.h"
+
+namespace garage {
+
+void WeaponItem::OnBgClicked() {
+    if (IsSelected) return;
+    ClearNewMark(*mTemplate);
+    Raise(SelecteCallback);
+    // Only now: the scene answers with a refresh, which hides the label.
+    if (!IsOpened) ccOpenLabel.GetNode().SetActive(true);
+}
+
+void WeaponItem::OnEquipBtnClicked() {
+    if (!IsEquip) Raise(EquipCallback);
+}
+
+void WeaponItem::ClearNewMark(const StoreTemplate& offer) {
+    if (AlertDotHelper::IsNew(offer.key)) AlertDotHelper::SetStateWeapon(false, offer.key, kWeaponGroups.at(offer.Slot));
+}
+
+// ---- Buying ----
+
+void WeaponItem::OnBuyBtnClicked() {
+    if (IsUnlock) return;
+    GameManager& game = GameManager::getInstance();
+    const int price = Weapon().UnlockCost;
+    if (IsSoldForDiamonds()) {
+        if (game.GetDiamondCount() < price) return OfferDiamonds();
+        game.AddDiamondCount(-price, "BuyWeapon");
+    } else {
+        if (game.GetCashCount() < price) return Tips::Show(StringTemplate::Text("@10004"));
+        game.AddCashCount(-price, "BuyWeapon");
+    }
+    StorePurchase(*mTemplate);
+    mCarScene->RefreshPanel();
+    GotWeapon();
+}
+
+void WeaponItem::OfferDiamonds() {
+    GameManager& game = GameManager::getInstance();
+    const auto gotWeapon = [offer = mTemplate, show = Callback<>(*this, [this] { GotWeapon(); })] {
+        DiamondCloseEvent(offer->Weapon->key, "gotWeapon");
+        StorePurchase(*offer);
+        show();
+    };
+    const auto gotDiamond = [this] {
+        DiamondCloseEvent(Weapon().key, "gotDiamond");
+        mCarScene->RefreshPanel();
+    };
+    const int difference = game.GetDiamondCount() - Weapon().UnlockCost;
+    DiamondAdsLayer::Create(mCarScene->GetUIRoot(), *mTemplate, difference, {game, gotWeapon}, {*this, gotDiamond})
+        .doPanelClickedAction(PopupPanel::eFadeAndScale);
+}
+
+void WeaponItem::DiamondCloseEvent(std::string_view key, std::string_view type) {
+    GameManager::getInstance().Track("UEvent_WeakDiamondClose", {{"key", key}, {"type", type}});
+}
+
+void WeaponItem::StorePurchase(const StoreTemplate& offer) {
+    GameManager::getInstance().TrackItemsUnlock("buy", offer.Weapon->key, offer.Weapon->UnlockCost);
+    CarStuffsHelper::SetUnlock(*offer.Weapon);
+    ClearNewMark(offer);
+}
+
+void WeaponItem::GotWeapon() {
+    SampleSound2D::PlayEffect("1006");
+    Raise(SelecteCallback);
+    Raise(EquipCallback);
+    RefreshItem();
+}
+
+// ---- Upgrading ----
+
+void WeaponItem::OnUpgradeBtnClicked() {
+    if (IsMaxLevel) return;
+    GameManager& game = GameManager::getInstance();
+    if (game.GetCashCount() < UpgradeCost)
+        return ShowRewardedAd(*this, eAdsTag::ad_reward_weapon_levelup,
+                              {.grant = [offer = mTemplate] { StoreLevel(*offer, "ads", 0); },
+                               .rewarded = [this] { UpgradeWeapon(); }});
+    game.AddCashCount(-UpgradeCost, "UpgradeWeapon");
+    StoreLevel(*mTemplate, "cash", UpgradeCost);
+    // The upgrades on the other pages may have gone out of reach.
+    mCarScene->RefreshPanel();
+    UpgradeWeapon();
+}
+
+void WeaponItem::StoreLevel(const StoreTemplate& offer, std::string_view paidWith, int cash) {
+    const int level = CarStuffsHelper::GetLevel(offer);
+    GameManager::getInstance().TrackWeaponLevelUp("carScene", offer.Weapon->key, level, level + 1, paidWith, cash);
+    CarStuffsHelper::AddLevel(offer);
+}
+
+void WeaponItem::UpgradeWeapon() {
+    Raise(LevelUpCallback);
+    RefreshItem();
+}
+
+}  // namespace garage

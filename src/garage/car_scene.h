@@ -120,7 +120,7 @@ private:
 
     Ref<Node> LeftArrow, RightArrow;
     std::vector<Ref<Node>> mCarPageIndexImages;
-    Vec3 CarRootPosition;                        // at rest
+    Vec3 CarRootPosition;                       // at rest
     std::optional<float> mLastTouchScreenPosX;  // where the swipe began, in pixels; none once it has turned a page
 
     std::array<Page, kWeaponGroups.size()> mPages{{{"FR", "1010_c"}, {"LR", "1010"}, {"T", "1010_b"}}};  // by slot

@@ -26,7 +26,8 @@ void WeaponItem::OnEquipBtnClicked() {
 }
 
 void WeaponItem::ClearNewMark(const StoreTemplate& offer) {
-    if (AlertDotHelper::IsNew(offer.key)) AlertDotHelper::SetStateWeapon(false, offer.key, kWeaponGroups.at(offer.Slot));
+    if (AlertDotHelper::IsNew(offer.key))
+        AlertDotHelper::SetStateWeapon(false, offer.key, kWeaponGroups.at(offer.Slot));
 }
 
 // ---- Buying ----
@@ -86,9 +87,9 @@ void WeaponItem::OnUpgradeBtnClicked() {
     if (IsMaxLevel) return;
     GameManager& game = GameManager::getInstance();
     if (game.GetCashCount() < UpgradeCost)
-        return ShowRewardedAd(*this, eAdsTag::ad_reward_weapon_levelup,
-                              {.grant = [offer = mTemplate] { StoreLevel(*offer, "ads", 0); },
-                               .rewarded = [this] { UpgradeWeapon(); }});
+        return ShowRewardedAd(
+            *this, eAdsTag::ad_reward_weapon_levelup,
+            {.grant = [offer = mTemplate] { StoreLevel(*offer, "ads", 0); }, .rewarded = [this] { UpgradeWeapon(); }});
     game.AddCashCount(-UpgradeCost, "UpgradeWeapon");
     StoreLevel(*mTemplate, "cash", UpgradeCost);
     // The upgrades on the other pages may have gone out of reach.

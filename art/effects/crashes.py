@@ -44,6 +44,7 @@ def build():
     )
     fx.effect("ITO/pengzhuang_hit", fx.ring(3.6, lifetime=0.22), fx.sparks(3.6, 16), fx.stars(3, 4), fx.flash(3.2))
     fx.effect("ITO/screw", fx.debris(3, 6, METAL, sprites=["screw", "nut", "gear"], size=fx.about(0.5, 0.25)))
+    fx.effect("ITO/FunnelSmoke", fx.trail(2.4, palette.WHITE, 1.3, lifetime=0.9))
     fx.effect("ITO/DustPuff", fx.dust(4, 9))
     fx.effect("ITO/Splash", fx.ground_ring(4.5, palette.GLASS), fx.dust(3, 6, "#e4f6ff"), fx.splash(3, palette.SKY, 18))
     # Stands in wherever a table names no effect, so it is slight.

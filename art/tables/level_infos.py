@@ -1,3 +1,6 @@
-"""The levels: map, sky, AI waves, task and gift box."""
+"""The levels: map, sky, AI waves, task and gift box. They are described in art/levels."""
 
-ROWS = {}
+from levels.campaign import ENTRIES
+from levels.kit.export import level_row
+
+ROWS = {entry.key: level_row(entry) for entry in ENTRIES}

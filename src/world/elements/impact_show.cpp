@@ -1,6 +1,7 @@
 #include "world/elements/impact_show.h"
 
 #include "app/state/game_manager.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
 #include "engine/time/time.h"
 #include "vehicles/car/car.h"
@@ -11,12 +12,14 @@ namespace {
 constexpr float kEffectTime = 2;    // seconds
 constexpr float kQuietTime = 0.6f;  // a car has two colliders, and shoves what it has hit along
 constexpr float kEarshot = 30;
+constexpr float kScatter = 3;  // sideways speed for each unit off the car's middle
 
 }  // namespace
 
 void ImpactShow::Describe(Fields& fields) {
     fields("effect", mEffect);
     fields("sound", mSound);
+    fields("toss", mToss);
     fields("usedUp", mUsedUp);
 }
 
@@ -39,7 +42,15 @@ void ImpactShow::React(Ref<Car> car, Vec3 point) {
     if (!car || Time::Now() < mQuietUntil) return;
     mQuietUntil = Time::Now() + kQuietTime;
     Play(car, point);
+    if (mToss > 0) Toss(car);
     if (mUsedUp) GetNode().Destroy();
+}
+
+void ImpactShow::Toss(const Car& car) const {
+    RigidBody& body = Get<RigidBody>();
+    const float aside = (body.Position().x - car.Position().x) * kScatter;
+    body.AddForce({aside, mToss, 0}, ForceMode::VelocityChange);
+    body.AddTorque({mToss, aside, -aside}, ForceMode::VelocityChange);
 }
 
 }  // namespace world

@@ -16,6 +16,7 @@ constexpr float kLaunchTestInterval = 0.1f;  // seconds
 
 constexpr float kBurstDepth = 8;  // below the actor, so that its pieces fly upward
 constexpr float kBurstEffectTime = 2;
+constexpr std::string_view kBurstSound = "9020";
 constexpr float kPiecePush = 20, kActorPush = 3;
 
 }  // namespace
@@ -120,6 +121,7 @@ void MapElementPhysicActor::OnExplosion() {
     for (Animator& animator : Animators) animator.SetEnabled(false);
     const Ref<Node> map = GetNode().Parent()->Parent();
     GameManager::PlayITOEffect("BaozhaPlane", map, kBurstEffectTime).SetPosition(mTrans->Position());
+    GameManager::getInstance().PlayEffect(kBurstSound);
     for (RigidBody& body : mTrans->GetAllInChildren<RigidBody>()) {
         body.SetKinematic(false);
         body.useGravity = true;

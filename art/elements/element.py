@@ -1,0 +1,68 @@
+"""What the catalogue knows of an element, and the parts that templates are made of."""
+
+from typing import Callable, NamedTuple
+
+from kit.animation import clip, show, write_animator
+
+ROAD_WIDTH = 16
+# The types that share another's folder.
+FOLDERS = {
+    "JumpingPlatform": "Accelerator",
+    "TrapTutorial": "Trap",
+    "Drop": "Cliff",
+    "ClearCD": "UsageItem",
+    "Health": "UsageItem",
+}
+KINEMATIC = {"kinematic": True, "gravity": False}
+
+
+class Element(NamedTuple):
+    name: str
+    type: str  # its component is "MapElement" and this
+    template: Callable[[], dict]  # also writes the animator
+    size: tuple = (0, 0)  # how much of the road it takes, across and along
+    count: int = 1  # what it offers an urgent task: loose pieces, or pushes of a boost
+    timed: bool = False  # a trap that leaves its place open part of the time
+    motion: str = ""  # of a set-piece: "flies", "rolls" or "rises"
+
+    @property
+    def path(self):
+        return f"Entities/MapElement/{FOLDERS.get(self.type, self.type)}/{self.name}"
+
+
+def model(name):
+    return f"Models/Elements/{name}"
+
+
+def box(size, center=(0, 0, 0), **fields):
+    return {"BoxCollider": {"center": list(center), "size": list(size), **fields}}
+
+
+def sphere(radius, center=(0, 0, 0), **fields):
+    return {"SphereCollider": {"center": list(center), "radius": radius, **fields}}
+
+
+def zone(component, size=(1, 1, 1), center=(0, 0, 0), **fields):
+    """A root that senses cars. The level file sizes the zone of whatever is launched."""
+    return {"layer": "Sensor", "components": {component: fields, **box(size, center, trigger=True)}}
+
+
+def impact(effect, sound, **fields):
+    return {"ImpactShow": {"effect": effect, "sound": sound, **fields}}
+
+
+def animator(name, states, transitions=()):
+    return {"Animator": write_animator(f"Animations/Elements/{name}", states, transitions)}
+
+
+def looping(name, seconds, *tracks):
+    return animator(name, {"loop": clip(seconds, *tracks, loop=True)})
+
+
+def blink(node, seconds, first=True):
+    """On for one half of the time, and off for the other."""
+    return show(node, (0, first), (seconds / 2, not first))
+
+
+def warning_sign(x, z):
+    return {"name": "Sign", "model": model("WarningSign"), "position": [x, 0, z]}

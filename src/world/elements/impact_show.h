@@ -22,7 +22,7 @@ private:
 
     std::string mEffect;     // under "Effect/ITO/"
     std::string mSound;      // key
-    float mToss = 0;  // upward speed for the node's rigid body, which would otherwise only slide
+    float mToss = 0;         // upward speed for the node's rigid body, which would otherwise only slide
     bool mUsedUp = false;    // the first car is the end of the node, as with a mine
     double mQuietUntil = 0;  // game time
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/state/scene_links.h"
+#include "battle/battle.h"
+
+namespace battle {
+
+/// The sight that follows a car across the HUD while the skill would hit it.
+class SkillHint final : public Component, public SkillMarker {
+public:
+    /// Hidden at first.
+    static SkillHint& Create(Node& hud, Node& car);
+
+    void Show() override;
+    void Hide() override { GetNode().SetActive(false); }
+
+private:
+    void OnLateUpdate() override { Follow(); }
+    void Follow();
+
+    Ref<Node> mCar;
+};
+
+}  // namespace battle

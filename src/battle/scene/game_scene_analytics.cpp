@@ -3,7 +3,7 @@
 #include "app/state/game_time_manager.h"
 #include "app/state/level_info_helper.h"
 #include "battle/scene/game_scene.h"
-#include "popups/upgrade_layer.h"
+#include "popups/offers/upgrade_layer.h"
 #include "vehicles/car/car_host.h"
 #include "world/map/game_world_map.h"
 
@@ -42,7 +42,7 @@ void GameScene::TrackLevel(const EventParams& outcome) const {
         {"sceneresult", kStarted},
         {"playerCar", mHost->mHostTemplate->car->key},
         {"playerWeapon", CarStuffsHelper::GetUsedAll()},
-        {"playerWeaponLevel", fmt::format("{}_{}_{}", kit.WeaponLevelFR, kit.WeaponLevelLR, kit.WeaponLevelT)},
+        {"playerWeaponLevel", fmt::format("{}_{}_{}", kit.WeaponLevelFR(), kit.WeaponLevelLR(), kit.WeaponLevelT())},
         {"gameDuration", 0},
         {"continueTimes", 0},
         {"levelKillAI", 0},

@@ -5,10 +5,10 @@
 #include "app/state/weapon_trial_helper.h"
 #include "battle/scene/game_scene.h"
 #include "core/text/string_template.h"
-#include "popups/diamond_ads_layer.h"
-#include "popups/trial_layer.h"
-#include "popups/unlimit_layer.h"
-#include "popups/upgrade_layer.h"
+#include "popups/offers/diamond_ads_layer.h"
+#include "popups/offers/trial_layer.h"
+#include "popups/offers/unlimit_layer.h"
+#include "popups/offers/upgrade_layer.h"
 #include "progression/content_info_box.h"
 #include "progression/rate_panel.h"
 #include "progression/reward_box.h"
@@ -29,8 +29,7 @@ bool GetGuideState(GuideLayer::Type type) {
 }
 
 void SetGuideState(GuideLayer::Type type) {
-    PrefsStore::SetFlag(GuideKey(type), true);
-    PrefsStore::Save();
+    SaveNow(GuideKey(type), 1);
 }
 
 bool IsTrackingGiftOnOffer() {
@@ -69,7 +68,7 @@ void GameScene::OpenStartPopup() {
 }
 
 void GameScene::ShowRatePanel(Callback<bool> chosen) {
-    RATE
+    RatePanel::Create(chosen);
 }
 
 void GameScene::CheckTrialWeapon() {
@@ -79,7 +78,7 @@ void GameScene::CheckTrialWeapon() {
     HideUIs();
     WeaponTrialHelper::SetLastPopLevelIndex();
     const Callback<> taken{*this, [this, weapon] { FitTrialWeapon(*weapon); }};
-    TrialLayer::Create(ccTopLayer.GetNode(), *weapon, 1, taken, {}, Call(&GameScene::ShowUIs))
+    TrialLayer::Create(ccTopLayer.GetNode(), *weapon, TrialLayer::kOffer, taken, {}, Call(&GameScene::ShowUIs))
         .doPanelClickedAction(PopupPanel::eFadeAndScale);
 }
 
@@ -146,7 +145,7 @@ void GameScene::ShowAirdropGiftpack() {
         RefreshCurrencyCount();
         ShowUIs();
     };
-    DiamondAdsLayer::Create(2, *ccUIRoot, {*this, closed}).doPanelClickedAction(PopupPanel::eFadeAndScale);
+    DiamondAdsLayer::Create(*ccUIRoot, {*this, closed}).doPanelClickedAction(PopupPanel::eFadeAndScale);
 }
 
 }  // namespace battle

@@ -8,9 +8,9 @@
 #include "core/sound/sample_sound_2d.h"
 #include "engine/platform/input.h"
 #include "engine/ui/tweens.h"
-#include "popups/die_layer.h"
-#include "popups/finish_layer.h"
-#include "popups/trial_layer.h"
+#include "popups/offers/trial_layer.h"
+#include "popups/results/die_layer.h"
+#include "popups/results/finish_layer.h"
 #include "progression/game_scene_challenge_continue_panel.h"
 #include "progression/game_scene_challenge_result_panel.h"
 #include "progression/urgent_task_panel.h"
@@ -153,11 +153,11 @@ void GameScene::TakeUrgentTaskRewards() {
 
 void GameScene::PopFinishLayer() {
     if (IsChallenge()) {
-        GameSceneChallengeResultPanel::Create(*ccPopLayer, Game().CanShowNativeAd(eAdsTag::NATIVE_CHWIN));
+        GameSceneChallengeResultPanel::Create(*ccPopLayer, Game().CanShowNativeAd(eAdsTag::native_end));
     } else {
         int diamonds = Game().GainDiamondCount;
         if (diamonds <= 0 && LevelInfoHelper::IsBonus(Level())) diamonds = kLeastBonusDiamonds;
-        FinishLayer::Create(*ccPopLayer, Game().CanShowNativeAd(eAdsTag::NATIVE_WIN), mLevelInfoPre, Level(), diamonds,
+        FinishLayer::Create(*ccPopLayer, Game().CanShowNativeAd(eAdsTag::native_end), mLevelInfoPre, Level(), diamonds,
                             Call(&GameScene::NextLevel), Call(&GameScene::OnResultsLeft))
             .doPanelClickedAction(PopupPanel::eNormalFade);
     }
@@ -172,7 +172,7 @@ void GameScene::OnResultsLeft() {
                                     Game().NextLevel();
                                     LeaveFor(kCarScene);
                                 }};
-    TrialLayer::Create(ccTopLayer.GetNode(), *mTrialWeaponTemplate, 2, {}, goShopping, goOn)
+    TrialLayer::Create(ccTopLayer.GetNode(), *mTrialWeaponTemplate, TrialLayer::kReminder, {}, goShopping, goOn)
         .doPanelClickedAction(PopupPanel::eFadeAndScale);
 }
 
@@ -193,10 +193,11 @@ void GameScene::GameDie(float delay, std::string_view dieType) {
 void GameScene::PopDieLayer() {
     const Callback<> revive = Call(&GameScene::RebornGame);
     if (IsChallenge()) {
-        GameSceneChallengeContinuePanel::Create(*ccUIRoot, Game().CanShowNativeAd(eAdsTag::NATIVE_CHDIE), revive,
+        GameSceneChallengeContinuePanel::Create(*ccUIRoot, Game().CanShowNativeAd(eAdsTag::native_continue), revive,
                                                 Call(&GameScene::RestartGameByChallengeDie));
     } else {
-        DieLayer::Create(*ccUIRoot, Game().CanShowNativeAd(eAdsTag::NATIVE_DIE), revive, Call(&GameScene::RestartGameByDie))
+        DieLayer::Create(*ccUIRoot, Game().CanShowNativeAd(eAdsTag::native_continue), revive,
+                         Call(&GameScene::RestartGameByDie))
             .doPanelClickedAction(PopupPanel::eNormalFade);
     }
 }

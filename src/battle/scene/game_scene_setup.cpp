@@ -13,7 +13,7 @@
 #include "core/ui/ui_event.h"
 #include "core/util/pemba_helper.h"
 #include "engine/render/render_settings.h"
-#include "popups/upgrade_layer.h"
+#include "popups/offers/upgrade_layer.h"
 #include "vehicles/car/car_host.h"
 #include "world/map/game_world_map.h"
 

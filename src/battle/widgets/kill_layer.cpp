@@ -29,7 +29,7 @@ void KillLayer::RefreshKillLayer(std::string_view vehicleType) {
     const int kills = GameManager::getInstance().KillAICountTotal;
     if (kills < 1 || kills > AllCount) return;
     Image& mark = *KillDots[kills - 1]->Find<Image>("Kill");
-    if (vehicleType == kDiamondCarrier) mark.sprite = UIAtlas::GetSprite(UIAtlas::Game, "game_kill_top2");
+    if (vehicleType == vehicle_type::kDiamondCarrier) mark.sprite = UIAtlas::GetSprite(UIAtlas::Game, "game_kill_top2");
     tween::Scale(mark.GetNode(), 1, kPopSeconds).Ease(Ease::OutBack).RealTime();
 }
 

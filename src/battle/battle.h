@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/view.h"
 #include "popups/popups.h"
 #include "progression/progression.h"
 
@@ -8,6 +9,7 @@ namespace battle {
 
 using namespace popups;
 using namespace progression;
+using core::View;  // not a camera's
 
 /// Lets templates name this folder's components.
 void RegisterComponents();

@@ -6,10 +6,10 @@
 #include "engine/platform/activity.h"
 #include "popups/offers/new_weapon_layer.h"
 #include "popups/offers/upgrade_layer.h"
-#include "progression/challenge_panel.h"
-#include "progression/game_setting.h"
-#include "progression/home_setting.h"
-#include "progression/signin_panel.h"
+#include "progression/challenge/challenge_panel.h"
+#include "progression/settings/game_setting.h"
+#include "progression/settings/home_setting.h"
+#include "progression/signin/signin_panel.h"
 #include "vehicles/car/car_host.h"
 
 namespace battle {

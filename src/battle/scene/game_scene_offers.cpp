@@ -9,9 +9,9 @@
 #include "popups/offers/trial_layer.h"
 #include "popups/offers/unlimit_layer.h"
 #include "popups/offers/upgrade_layer.h"
-#include "progression/content_info_box.h"
-#include "progression/rate_panel.h"
-#include "progression/reward_box.h"
+#include "progression/prompts/content_info_box.h"
+#include "progression/prompts/rate_panel.h"
+#include "progression/prompts/reward_box.h"
 #include "vehicles/car/car_host.h"
 
 namespace battle {
@@ -68,7 +68,7 @@ void GameScene::OpenStartPopup() {
 }
 
 void GameScene::ShowRatePanel(Callback<bool> chosen) {
-    RatePanel::Create(chosen);
+    RatePanel::Create(*GetNode().FindChild("Canvas"), chosen);
 }
 
 void GameScene::CheckTrialWeapon() {

@@ -6,7 +6,7 @@
 #include "app/state/level_info_helper.h"
 #include "core/text/string_template.h"
 #include "core/ui/ui_atlas.h"
-#include "progression/challenge_levels_info.h"
+#include "progression/challenge/challenge_levels_info.h"
 
 namespace battle {
 namespace {

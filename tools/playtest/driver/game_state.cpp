@@ -4,15 +4,39 @@
 
 #include "app/boot/loading_scene.h"
 #include "app/boot/message_agree.h"
+#include "battle/scene/game_scene.h"
 #include "core/ui/message_box.h"
 #include "core/ui/popup_panel.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs_file.h"
+#include "vehicles/car/car_host.h"
+#include "world/map/game_world_map.h"
 
 namespace playtest {
 
-using namespace app;
+using namespace battle;
+
+namespace {
+
+Json BattleState(const GameScene& scene) {
+    const GameManager& game = GameManager::getInstance();
+    const Car& car = scene.Host();
+    return {{"playing", scene.IsPlayingGame()},
+            {"won", game.IsFinish},
+            {"dead", game.IsDie},
+            {"progress", ToJson(scene.Map().gameProgress)},
+            {"hp", ToJson(std::max(car.HP, 0.f))},
+            {"kills", game.KillAICountTotal},
+            {"charges", game.SkillStorageCountCur},
+            {"x", ToJson(car.Position().x)},
+            {"y", ToJson(car.Position().y)},
+            {"z", ToJson(car.Position().z)},
+            {"targetX", ToJson(car.targetX)},
+            {"speed", ToJson(car.mainRigidbody().Velocity().z)}};
+}
+
+}  // namespace
 
 std::vector<std::string> OpenPopups() {
     std::vector<std::string> names;
@@ -30,6 +54,7 @@ Json GameState() {
                {"timeScale", ToJson(Time::Scale())},
                {"popups", OpenPopups()},
                {"quit", Engine::Get().QuitRequested()}};
+    if (const Ref<GameScene> scene = GameScene::Current()) state.update(BattleState(*scene));
     return state;
 }
 

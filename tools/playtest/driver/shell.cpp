@@ -6,6 +6,7 @@
 
 #include "engine/store/prefs_store.h"
 #include "engine/ui/screen_space.h"
+#include "playtest/driver/bot/bot.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/game_state.h"
 #include "playtest/driver/node_query.h"
@@ -104,6 +105,12 @@ void Events(Call& call) {
     call.answer["sounds"] = call.driver.TakeSounds();
 }
 
+void Autoplay(Call& call) {
+    const Bot::Outcome outcome = Bot(call.driver).Play(call.arguments.SecondsOr(Bot::kUsualPatience));
+    call.answer["result"] = EnumNames(outcome.result)[static_cast<size_t>(outcome.result)];
+    call.answer["seconds"] = ToJson(outcome.seconds);
+}
+
 const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"set", Set},
     {"get", Get},
@@ -121,6 +128,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"node", DescribeNode},
     {"state", [](Call& call) { call.answer.update(GameState()); }},
     {"events", Events},
+    {"autoplay", Autoplay},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Rest()); }},
     {"stats", [](Call& call) { call.answer.update(call.driver.TakeStats().Report()); }},
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "battle/scene/game_scene.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace playtest {
+
+/// A patch of the road, seen from above, that is worth seeking or avoiding.
+struct Patch {
+    enum class Kind { Hazard, Prize, Ramp };
+
+    Kind kind = Kind::Hazard;
+    Bounds bounds;
+    Vec3 velocity;
+    float weight = 0;  ///< how much it matters, in shares of the car's hit points
+};
+
+/// What the bot sees of the road ahead: no further than a player does, and of moving things only how they move now.
+class Lookout {
+public:
+    static constexpr float kSight = 80;
+
+    /// Call it now and then while the run goes on.
+    void Look(const battle::GameScene& scene);
+
+    const std::vector<Patch>& Patches() const { return mPatches; }
+    /// There is road under that point.
+    bool IsRoad(float x, float z) const;
+
+private:
+    struct Sighting {
+        Vec3 center;
+        Bounds swept;  // everywhere it has been
+    };
+
+    void Note(const engine::Collider& collider, const vehicles::Car& car, float seconds);
+    void NoteHazard(const engine::Collider& collider, float weight, float seconds);
+
+    std::vector<Patch> mPatches;
+    std::map<uint64_t, Sighting> mSightings;  // by the collider's serial
+    mutable std::map<std::pair<int, int>, bool> mRoad;
+    double mLastLook = 0;
+};
+
+}  // namespace playtest

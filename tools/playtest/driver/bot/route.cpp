@@ -1,0 +1,114 @@
+#include "playtest/driver/bot/route.h"
+
+#include <array>
+
+namespace playtest {
+namespace {
+
+constexpr float kLaneWidth = 0.5f;
+constexpr int kLanes = 27;  // out to 6.5 on either side, where the car's flank nears the wall
+constexpr float kStepSeconds = 0.1f;
+constexpr int kSteps = 22;
+constexpr int kAimStep = 2;  // the car trails its target by about this many steps
+
+// The car, with a margin.
+constexpr float kHalfWidth = 1.7f, kHalfLength = 2.8f;
+constexpr float kSidewaysShare = 0.5f;  // of the forward speed
+constexpr float kSpeedChange = 14;      // units a second, each second
+constexpr float kFlightSeconds = 1;
+
+// Weights, as in `Patch`.
+constexpr float kHole = 10;
+constexpr float kRampEdge = 0.1f;
+constexpr float kSwerve = 0.0003f;    // for the square of the lanes changed in a step
+constexpr float kOffTarget = 0.0012f;  // for each unit and step
+constexpr float kOffCenter = 0.0001f;
+constexpr float kCloseShave = 0.05f;  // share of a hazard's weight for passing within a unit of it
+
+/// The best way found into one lane at one moment.
+struct Way {
+    float cost = kInfinity;
+    float risk = 0;
+    int aimLane = 0;
+    float landingZ = -kInfinity;  // a ramp carries it this far
+};
+
+struct Ground {
+    float risk = 0;
+    float holeRisk = 0;
+    bool isRamp = false;
+};
+
+float LaneX(int lane) {
+    return static_cast<float>(lane - kLanes / 2) * kLaneWidth;
+}
+
+/// How far `value` lies outside the range; inside it, minus the way to its nearer end.
+float Outside(float value, float low, float high) {
+    return std::max(low - value, value - high);
+}
+
+Ground Survey(const Lookout& lookout, float x, float z, float seconds) {
+    Ground ground;
+    for (const Patch& patch : lookout.Patches()) {
+        const Vec3 shift = patch.velocity * seconds;
+        const float dx = Outside(x - shift.x, patch.bounds.min.x, patch.bounds.max.x);
+        const float dz = Outside(z - shift.z, patch.bounds.min.z, patch.bounds.max.z);
+        if (dz > kHalfLength) continue;
+        if (patch.kind == Patch::Kind::Hazard) {
+            const float gap = dx - kHalfWidth - std::abs(patch.velocity.x) * kStepSeconds;
+            // Deeper in is worse, so that a hit that cannot be avoided still has a way out.
+            if (gap < 1) ground.risk += patch.weight * (gap < 0 ? 1 - std::max(gap, -3.f) / 3 : kCloseShave);
+        } else if (patch.kind == Patch::Kind::Prize) {
+            if (dx < 0 && dz < 0) ground.risk -= patch.weight;
+        } else if (std::abs(dx) < kHalfWidth * 0.75f) {
+            ground.risk += kRampEdge;
+        } else {
+            ground.isRamp |= dx < 0 && dz < 0;
+        }
+    }
+    constexpr float kRoadHalfWidth = 7.5f;
+    for (const float side : {-kHalfWidth, 0.f, kHalfWidth})
+        if (!lookout.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth), z)) ground.holeRisk += kHole;
+    return ground;
+}
+
+}  // namespace
+
+Route PlanRoute(const Lookout& lookout, const Approach& approach) {
+    constexpr float kAirborne = 0.6f;
+
+    float z = approach.position.z;
+    float speed = approach.speed;
+    std::array<Way, kLanes> ways;
+    Way& start = ways[Clamp(ToInt(std::round(approach.position.x / kLaneWidth)) + kLanes / 2, 0, kLanes - 1)];
+    start.cost = 0;
+    if (approach.position.y > kAirborne) start.landingZ = z + speed * kFlightSeconds * 0.7f;
+
+    for (int step = 1; step <= kSteps && z < approach.position.z + Lookout::kSight; ++step) {
+        speed = MoveTowards(speed, approach.wantedSpeed, kSpeedChange * kStepSeconds);
+        z += speed * kStepSeconds;
+        const int reach = std::max(1, ToInt(std::round(speed * kSidewaysShare * kStepSeconds / kLaneWidth)));
+
+        std::array<Way, kLanes> next;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const float x = LaneX(lane);
+            const Ground ground = Survey(lookout, x, z, static_cast<float>(step) * kStepSeconds);
+            const float pull = approach.fightX ? kOffTarget * std::abs(x - *approach.fightX) : kOffCenter * std::abs(x);
+            for (int from = std::max(lane - reach, 0); from <= std::min(lane + reach, kLanes - 1); ++from) {
+                Way way = ways[from];
+                const float risk = ground.risk + (z > way.landingZ ? ground.holeRisk : 0);
+                way.risk += risk;
+                way.cost += risk + pull + kSwerve * static_cast<float>((lane - from) * (lane - from));
+                if (step <= kAimStep) way.aimLane = lane;
+                if (ground.isRamp) way.landingZ = z + speed * kFlightSeconds;
+                if (way.cost < next[lane].cost) next[lane] = way;
+            }
+        }
+        ways = next;
+    }
+    const Way& best = *std::ranges::min_element(ways, {}, &Way::cost);
+    return {LaneX(best.aimLane), best.risk};
+}
+
+}  // namespace playtest

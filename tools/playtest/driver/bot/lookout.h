@@ -9,7 +9,13 @@ namespace engine {
 class Collider;
 }
 
+namespace vehicles {
+class Car;
+}
+
 namespace playtest {
+
+using namespace app;
 
 /// A patch of the road, seen from above, that is worth seeking or avoiding.
 struct Patch {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/view.h"
 #include "popups/popups.h"
 #include "progression/progression.h"
 
@@ -9,7 +8,6 @@ namespace battle {
 
 using namespace popups;
 using namespace progression;
-using core::View;  // not a camera's
 
 /// Lets templates name this folder's components.
 void RegisterComponents();

@@ -54,11 +54,7 @@ bool IsTrackingPromptDue() {
 void GameScene::OpenStartPopup() {
     if (IsTrackingGiftEarned()) {
         HideUIs();
-        const auto collected = [this] {
-            GameManager::SetAttGiftpackRewardsGetted(true);
-            ShowUIs();
-        };
-        RewardBox::Create(GameManager::attGiftpackRewardCount(), {*this, collected})
+        RewardBox::Create(GameManager::attGiftpackRewardCount(), Call(&GameScene::ShowUIs))
             .doPanelClickedAction(PopupPanel::eFadeAndScale);
     } else if (ChallengeManager::instance().state() == ChallengeManager::State::rewards) {
         OnChallengeBtnClicked();

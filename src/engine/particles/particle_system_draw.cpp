@@ -34,7 +34,7 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Submit(DrawList& list) const {
     if (settings.sprites.empty()) return;
-    const View& view = list.GetView();
+    const CameraView& view = list.GetView();
     const Mat4 toWorld = IsWorldSpace() ? Mat4(1) : GetNode().WorldMatrix();
     const float scale = IsWorldSpace() ? 1 : Scale();
     const bool flat = settings.alignment == ParticleAlignment::Flat;

@@ -40,11 +40,11 @@ Vec2 Camera::HalfExtent(Vec2i size, float distance) const {
     return {height * static_cast<float>(size.x) / static_cast<float>(size.y), height};
 }
 
-View Camera::GetView(Vec2i size) const {
+CameraView Camera::GetView(Vec2i size) const {
     const Vec2 half = HalfExtent(size, nearClip);
     const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                                          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
-    View view{.position = GetNode().Position(), .rotation = GetNode().Rotation(), .perspective = !orthographic};
+    CameraView view{.position = GetNode().Position(), .rotation = GetNode().Rotation(), .perspective = !orthographic};
     view.viewProjection = glm::translate(projection * glm::mat4_cast(Inverse(view.rotation)), -view.position);
     const ShaderValues& globals = RenderSettings::Get().globals;
     if (view.perspective) view.curve = {globals.GetFloat(kWorldCurvedX), globals.GetFloat(kWorldCurvedZ)};
@@ -53,7 +53,7 @@ View Camera::GetView(Vec2i size) const {
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     constexpr float kLeastDistance = 1e-4f;  // a point level with the camera must not divide by zero
-    const View view = GetView(PixelSize());
+    const CameraView view = GetView(PixelSize());
     const Vec3 local = Inverse(view.rotation) * (view.Bend(point) - view.position);
     const Vec2 half = HalfExtent(PixelSize(), std::abs(local.z) < kLeastDistance ? kLeastDistance : local.z);
     return {Vec2(local) / half * 0.5f + 0.5f, local.z};

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/render/texture.h"
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/roster.h"
@@ -40,7 +40,7 @@ public:
 
     Vec2i PixelSize() const;
     /// For a picture of that size. Only perspective cameras see the world curved.
-    View GetView(Vec2i size) const;
+    CameraView GetView(Vec2i size) const;
 
     /// Where the point is drawn, the curve of the world included.
     Vec3 WorldToViewport(Vec3 point) const;

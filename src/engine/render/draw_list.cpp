@@ -25,7 +25,7 @@ Vec2 MeltCoordinates(Vec3 position, const Bounds& bounds) {
 
 }  // namespace
 
-void DrawList::Reset(const View& view, bool lighting) {
+void DrawList::Reset(const CameraView& view, bool lighting) {
     mLighting = lighting;
     mView = view;
     mDistance = 0;

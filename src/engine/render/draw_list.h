@@ -9,7 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 namespace engine {
 
@@ -64,8 +64,8 @@ public:
     };
 
     /// Starts afresh, keeping the memory. Without `lighting`, meshes show their plain colours.
-    void Reset(const View& view, bool lighting = true);
-    const View& GetView() const { return mView; }
+    void Reset(const CameraView& view, bool lighting = true);
+    const CameraView& GetView() const { return mView; }
     void Add(const Drawable& drawable, const Bounds& worldBounds, bool castsShadow);
     /// Sorts and merges what was added.
     void Finish();
@@ -97,7 +97,7 @@ private:
     DrawVertex* AppendVertices(size_t count, std::span<const uint32_t> indices, bool mirrored);
     IndexRange AppendSorted(IndexRange unsorted);
 
-    View mView;
+    CameraView mView;
     bool mLighting = true;
     float mDistance = 0;  ///< of the drawable being added
     bool mCastsShadow = false;

@@ -44,7 +44,7 @@ Mesh Dome(const Skybox& skybox) {
 
 }  // namespace
 
-View SkyView(const View& view) {
+CameraView SkyView(const CameraView& view) {
     Mat4 turned = view.viewProjection;
     turned[3] = Vec4(0);
     const Vec4 distance = glm::row(turned, 3);

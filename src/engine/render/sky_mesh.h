@@ -6,7 +6,7 @@
 namespace engine {
 
 /// A view that turns as `view` does, from the origin, and reaches as far as any backdrop.
-View SkyView(const View& view);
+CameraView SkyView(const CameraView& view);
 /// The backdrop, and the dome of the gradient behind it.
 void AddSky(const Skybox& skybox, DrawList& list);
 

@@ -55,7 +55,7 @@ ScenePass::ScenePass(TextureCache& textures, DrawStats& stats) : mTextures(textu
 
 void ScenePass::DrawCamera(const Camera& camera, FrameBuffer& target, Vec2i size) {
     const RenderSettings& settings = RenderSettings::Get();
-    const View view = camera.GetView(size);
+    const CameraView view = camera.GetView(size);
     const Bounds casterBounds = Gather(camera, view, settings.skybox.sunDirection);
     if (mScene.list.Batches().empty() && camera.clear == Clear::Depth) return target.Bind(size);
 
@@ -85,7 +85,7 @@ void ScenePass::DrawNode(const Node& node, const Mat4& viewProjection) {
     DrawBatches(mScene, mPlain, true);
 }
 
-Bounds ScenePass::Gather(const Camera& camera, const View& view, Vec3 sunDirection) {
+Bounds ScenePass::Gather(const Camera& camera, const CameraView& view, Vec3 sunDirection) {
     const Mat4 alongSun = ShadowMap::AlongSun(sunDirection);
     Bounds casterBounds;
     mScene.list.Reset(view);
@@ -104,7 +104,7 @@ Bounds ScenePass::Gather(const Camera& camera, const View& view, Vec3 sunDirecti
     return casterBounds;
 }
 
-void ScenePass::DrawSky(const View& view, const Skybox& skybox) {
+void ScenePass::DrawSky(const CameraView& view, const Skybox& skybox) {
     mSky.list.Reset(SkyView(view), false);
     AddSky(skybox, mSky.list);
     mSky.Finish();
@@ -142,7 +142,7 @@ const Program& ScenePass::ProgramFor(const Shading& shading) {
     return mPrograms.try_emplace(defines, "Shaders/Surface", defines).first->second;
 }
 
-void ScenePass::SetUniforms(const Program& program, const View& view, const RenderSettings& settings) const {
+void ScenePass::SetUniforms(const Program& program, const CameraView& view, const RenderSettings& settings) const {
     const Skybox& sky = settings.skybox;
     const auto perUnit = [&](std::string_view length) {
         const float units = settings.globals.GetFloat(length);
@@ -152,7 +152,7 @@ void ScenePass::SetUniforms(const Program& program, const View& view, const Rend
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uEye", view.position);
     program.Set("uForward", view.rotation * kForward);
-    program.Set("uCurve", Vec3(view.curve, view.position.z + View::kStraightDistance));
+    program.Set("uCurve", Vec3(view.curve, view.position.z + CameraView::kStraightDistance));
     program.Set("uFogRange",
                 Vec2(sky.fogStart, settings.fog && view.perspective ? 1 / (sky.fogEnd - sky.fogStart) : 0));
     program.SetRgb("uFogColor", settings.fogColor);

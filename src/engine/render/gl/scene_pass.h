@@ -32,11 +32,11 @@ private:
     };
 
     /// Returns the bounds of the shadow casters, after `ShadowMap::AlongSun`.
-    Bounds Gather(const Camera& camera, const View& view, Vec3 sunDirection);
-    void DrawSky(const View& view, const Skybox& skybox);
+    Bounds Gather(const Camera& camera, const CameraView& view, Vec3 sunDirection);
+    void DrawSky(const CameraView& view, const Skybox& skybox);
     void DrawBatches(const Geometry& geometry, const RenderSettings& settings, bool blended);
     const Program& ProgramFor(const Shading& shading);
-    void SetUniforms(const Program& program, const View& view, const RenderSettings& settings) const;
+    void SetUniforms(const Program& program, const CameraView& view, const RenderSettings& settings) const;
 
     TextureCache& mTextures;
     DrawStats& mStats;

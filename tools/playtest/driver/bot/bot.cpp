@@ -105,7 +105,7 @@ void Bot::Act(const GameScene& scene) {
 
 void Bot::Decline() {
     constexpr float kGlanceSeconds = 0.5f;
-    for (const std::string_view button : {"GuideLayer/ChallengeBtn", "CloseBtn"}) {
+    for (const std::string_view button : {"GuideLayer/ChallengeBtn", "CloseBtn", "close", "unlike"}) {
         if (!IsShown(button)) continue;
         mDriver.Tap(button);
         break;

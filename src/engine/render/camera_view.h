@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Where a picture is taken from. The default looks along +z and leaves positions as they are.
-struct View {
+struct CameraView {
     /// The world starts to curve this far ahead of the camera.
     static constexpr float kStraightDistance = 20;
 

@@ -1,15 +1,15 @@
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 #include <glm/gtc/matrix_access.hpp>
 
 namespace engine {
 
-Vec3 View::Bend(Vec3 point) const {
+Vec3 CameraView::Bend(Vec3 point) const {
     const float ahead = std::max(point.z - position.z - kStraightDistance, 0.f);
     return point + Vec3(curve.x, -curve.y, 0) * (ahead * ahead);
 }
 
-bool View::MaySee(const Bounds& bounds) const {
+bool CameraView::MaySee(const Bounds& bounds) const {
     if (bounds.Empty()) return false;
     const Vec3 nearShift = Bend(bounds.min) - bounds.min, farShift = Bend(bounds.max) - bounds.max;
     const Vec3 low = bounds.min + glm::min(nearShift, farShift), high = bounds.max + glm::max(nearShift, farShift);

@@ -1,0 +1,178 @@
+#include "app/state/car_stuffs_helper.h"
+#include "app/state/item_manager.h"
+#include "engine/platform/input.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text_check.h"
+#include "journeys/battle_journey.h"
+
+namespace playtest {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class Home : public BattleJourney {
+protected:
+    void Reload() {
+        LoadingScene::GotoScene(kGameScene);
+        AwaitReload();
+    }
+    /// One mark a level dot: '1' where it shows that child.
+    static std::string DotsWith(std::string_view mark) {
+        std::string marks;
+        for (const Node& dot : FindNode("DotLayer")->Children())
+            if (const Ref<Node> child = dot.FindChild(mark)) marks += child->IsActive() ? '1' : '0';
+        return marks;
+    }
+    void WinAndLeave() {
+        mGame->Down(Road());
+        mGame->Up();
+        Scene().Map().onGameCompleted();
+        Choose("NextBtn");
+    }
+};
+
+TEST_F(Home, LevelsWrapRoundAndTheStripShowsThePlaceInTheTheme) {
+    mGame->Boot();
+    const auto& first = ItemManager::Instance().ThemesInfo.front()->LevelsList;
+    Game().SetLevelIndex(ItemManager::Instance().TotalLevel + 3);
+    Reload();
+    EXPECT_EQ(&Scene().Level(), first[2]);
+    EXPECT_EQ(TextOf("LevelNameLabel"), Format("Level {0}", Game().CurrentLevel));
+    EXPECT_EQ(DotsWith("Pre"), "11" + std::string(first.size() - 2, '0'));
+    EXPECT_EQ(DotsWith("Cur"), "001" + std::string(first.size() - 3, '0'));
+    EXPECT_EQ(FindNode("KillLayer/Layer")->ChildCount(), Scene().Map().AICount);
+}
+
+TEST_F(Home, TheDeveloperStripStepsLevelsAndLoadsAKeyOnce) {
+    BootOnLevel(2);
+    EXPECT_FALSE(IsShown("CheatingSelectLevel"));
+    Game().IsCheatingSelectLevel = true;
+    Reload();
+    const auto& levels = ItemManager::Instance().ThemesInfo.front()->LevelsList;
+    const auto load = [&](std::string_view key) {
+        mGame->Tap("CSL_InputField");
+        Input::Type(key);
+        mGame->Frame();
+        mGame->Tap("CSL_LoadBtn");
+        AwaitReload();
+        return &Scene().Level();
+    };
+    EXPECT_EQ(load(levels[2]->key), levels[2]);
+    EXPECT_EQ(load("no such level"), levels[1]);
+
+    mGame->Tap("CSL_Pre10");
+    AwaitReload();
+    EXPECT_EQ(PrefsStore::GetInt("LevelIndex"), 1);
+    EXPECT_EQ(&Scene().Level(), levels[0]);
+}
+
+TEST_F(Home, OnlyATrialThatWasTakenIsOfferedForSaleAfterTheWin) {
+    for (const bool taken : {false, true}) {
+        PrefsStore::SetInt("LastWeaponTrialPopLevelIndex", 0);
+        BootOnLevel(1);
+        const StoreTemplate& weapon = *CarStuffsHelper::GetCanOpenWeapon("WLR");
+        CarStuffsHelper::SetOpen(*weapon.Weapon);
+        Reload();
+        EXPECT_FALSE(IsShown("HomeLayer"));
+        Choose(taken ? "TrialBtn" : "TrialLayer/CloseBtn");
+        mGame->Wait(1);
+        EXPECT_EQ(IsShown("CarSceneBtn"), !taken);
+        EXPECT_EQ(Game().TrialWeaponIndex > 0, taken);
+
+        WinAndLeave();
+        EXPECT_EQ(Game().TrialWeaponIndex, 0);
+        if (taken) {
+            mGame->Until("TrialLayer/GotBtn");
+            Choose("TrialLayer/CloseBtn");
+        }
+        AwaitReload();
+        EXPECT_EQ(Game().CurrentLevel, 2);
+        Relaunch();
+    }
+}
+
+TEST_F(Home, DecliningAnOfferDoesNotChangeTheWeaponOnLoan) {
+    mGame->Boot();
+    const StoreTemplate& lent = *CarStuffsHelper::GetCanOpenWeapon("WFR");
+    CarStuffsHelper::SetOpen(*CarStuffsHelper::GetCanOpenWeapon("WLR")->Weapon);
+    GameScene::SetTrialWeapon(lent);
+    Reload();
+    Choose("TrialLayer/CloseBtn");
+    mGame->Wait(1);
+    WinAndLeave();
+    Choose("TrialLayer/GotBtn");
+    EXPECT_EQ(Game().LocateStoreTemplate, &lent);
+}
+
+TEST_F(Home, TheChallengeGuideShowsOnceAndPutsItsButtonBack) {
+    BootOnLevel(9);
+    EXPECT_FALSE(IsShown("ChallengeBtn"));
+    EXPECT_FALSE(IsShown("FlagNode"));
+    Game().SetLevelIndex(10);
+    Reload();
+    EXPECT_EQ(TextOf("TopTop/FlagLabel"), "3");
+    const Vec2 place = ScreenRect(*FindNode("GuideLayer/ChallengeBtn"))->Center();
+    mGame->Down(Road());
+    mGame->Up();
+    EXPECT_FALSE(Scene().IsPlayingGame());
+
+    mGame->Tap("ChallengeBtn");
+    EXPECT_FALSE(FindNode("GuideLayer"));
+    Choose("ChallengePanel/close");
+    mGame->Until("HomeMid/ChallengeBtn");
+    EXPECT_LT(Length(ScreenRect(*FindNode("ChallengeBtn"))->Center() - place), 0.5f);
+
+    Reload();
+    EXPECT_FALSE(FindNode("GuideLayer"));
+    EXPECT_EQ(Game().GetFlagCount(), 3);
+}
+
+TEST_F(Home, TheAirDropComesEveryTwoMinutesAcrossReloads) {
+    const auto landingTime = [this] {
+        EXPECT_TRUE(mGame->RunUntil([] { return !IsShown("giftTop"); }, 200));
+        return Time::RealNow();
+    };
+    mGame->Boot();
+    EXPECT_NEAR(landingTime(), 126, 0.2);
+    const double tappedAt = Time::RealNow();
+    mGame->Tap("GameSceneAirdropGiftbox");
+    EXPECT_THAT(OpenPopups(), Contains("DiamondAdsLayer"));
+    Choose("DiamondAdsLayer/CloseBtn");
+    mGame->Wait(20);
+    Reload();
+    EXPECT_NEAR(landingTime(), tappedAt + 126, 0.2);
+}
+
+TEST_F(Home, TheChannelEntryShowsOnItsChannelAlone) {
+    mGame->Boot();
+    EXPECT_FALSE(IsShown("OppoEnter"));
+    PrefsStore::SetString("channel", "android_oppo");
+    Relaunch();
+    mGame->Boot();
+    Choose("OppoEnter");
+    EXPECT_FALSE(Scene().IsPlayingGame());
+}
+
+TEST_F(Home, EveryTextFitsInEveryLanguageOnWideAndTallScreens) {
+    for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean"}) {
+        for (const Vec2i size : {Vec2i{768, 1024}, Vec2i{540, 1260}}) {
+            SCOPED_TRACE(fmt::format("{} {}x{}", language, size.x, size.y));
+            mOptions.language = language;
+            mOptions.size = size;
+            Relaunch();
+            PrefsStore::SetInt("guide_challenge", 1);
+            BootOnLevel(101);
+            EXPECT_THAT(FindTextFaults(Scenes::Root()), IsEmpty());
+            mGame->Down(Road());
+            for (const char* lesson : {"LR", "T", "Trap"}) {
+                Scene().ShowTutorialBoard(lesson);
+                mGame->Wait(0.6f);
+                EXPECT_THAT(FindTextFaults(*FindNode("GameLayer")), IsEmpty());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playtest

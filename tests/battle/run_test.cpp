@@ -29,7 +29,9 @@ protected:
         mGame->Down(Road());
         mGame->Move(Road() + Vec2(0, 100));
     }
-    void AwaitTarget() { ASSERT_TRUE(mGame->RunUntil([] { return bool(Scene().Map().GetNearestCarAI()); })); }
+    void AwaitTarget() {
+        ASSERT_TRUE(mGame->RunUntil([] { return bool(Scene().Map().GetNearestCarAI()); }));
+    }
 };
 
 TEST_F(Driving, ADragSteersFromWhereTheCarIsAndTheCameraKeepsUp) {

@@ -36,7 +36,9 @@ def _developer_strip():
     return ui.column(
         "CheatingSelectLevel",
         ui.row("Steps", steps, size=(400, 60)),
-        ui.row("Tools", field, key("CSL_LoadBtn", "Load", 100), key("CSL_ShowAdDebugger", "Ads"), spacing=8, size=(400, 60)),
+        ui.row(
+            "Tools", field, key("CSL_LoadBtn", "Load", 100), key("CSL_ShowAdDebugger", "Ads"), spacing=8, size=(400, 60)
+        ),
         spacing=24,
         anchor="top",
         at=(0, -400),
@@ -73,10 +75,14 @@ def _corner_button(name, icon, icon_name, x):
 def _start_hint():
     sweep = ui.bob(0, 0.9) | {"to": [200, 0, 0]}
     track = ui.image("Track", "rounded", size=(270, 18), color=f"{INK}90", Image={"borderScale": 0.4})
-    ends = [ui.image(f"Arrow{side}", f"icon_{side}", size=46, at=(x, 0)) for side, x in (("left", -150), ("right", 150))]
+    ends = [
+        ui.image(f"Arrow{side}", f"icon_{side}", size=46, at=(x, 0)) for side, x in (("left", -150), ("right", 150))
+    ]
     finger = ui.image("Finger", "finger", size=92, at=(-90, -34), TweenAnimation=sweep)
     words = ui.label("drag2PlayLabel", "@3007", "button", at=(0, 62), size=(600, 56), TweenAnimation=ui.pulse(1.05))
-    return ui.node("drag2Play", words, track, ends, finger, anchor="bottom", at=(0, 375), size=(600, 180), CanvasGroup={})
+    return ui.node(
+        "drag2Play", words, track, ends, finger, anchor="bottom", at=(0, 375), size=(600, 180), CanvasGroup={}
+    )
 
 
 def static_layer():

@@ -151,6 +151,7 @@ void GameScene::ChooseLevel() {
 void GameScene::BuildLevel() {
     const LevelInfoTemplate& level = Level();
     GameWorldMap& map = Map();
+    Game().RootParent3D = *ccMapRoot;
     map.Serialize(level, true);
     map.onGameCompleted.Add(Call(&GameScene::OnGameCompleted));
 
@@ -160,7 +161,6 @@ void GameScene::BuildLevel() {
     map.InitPlayers(level.AIs, level.AIsDirection, level.SpecificType);
     AddCar(kZero);
     map.InitAIAttribute();
-    Game().RootParent3D = *ccMapRoot;
 }
 
 void GameScene::AddCar(Vec3 position) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/texture.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/roster.h"

@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/camera_view.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
-#include "engine/render/camera_view.h"
 
 namespace engine {
 

@@ -15,12 +15,12 @@ using namespace battle;
 namespace {
 
 constexpr float kThoughtSeconds = 0.05f;
-constexpr float kFingerSpeed = 3;     // screen widths a second
-constexpr float kGripHeight = 0.3f;   // share of the screen: above the upgrade bar, below the air drop
-constexpr float kDragPixels = 50;     // a touch that has moved this far does not fire the skill
+constexpr float kFingerSpeed = 3;    // screen widths a second
+constexpr float kGripHeight = 0.3f;  // share of the screen: above the upgrade bar, below the air drop
+constexpr float kDragPixels = 50;    // a touch that has moved this far does not fire the skill
 constexpr float kSpeedPerRpm = 0.03665f;
 
-constexpr float kFightGap = 2.9f;     // sideways, between the middles of two cars
+constexpr float kFightGap = 2.9f;  // sideways, between the middles of two cars
 constexpr float kOutermostX = 6.5f;
 constexpr float kAreaSkillReach = 7;
 constexpr float kWorthCoasting = 0.5f;  // in the weights of `Patch`
@@ -120,7 +120,8 @@ void Bot::Think(const GameScene& scene) {
     const Car& car = scene.Host();
     const float speed = car.mainRigidbody().Velocity().z;
     const auto plan = [&](float rpm) {
-        return PlanRoute(mLookout, {car.Position(), speed, car.IsAccelerating() ? speed : rpm * kSpeedPerRpm, FightX(scene)});
+        return PlanRoute(mLookout,
+                         {car.Position(), speed, car.IsAccelerating() ? speed : rpm * kSpeedPerRpm, FightX(scene)});
     };
     Route route = plan(car.mcf_max_rpm);
     mCoast = false;

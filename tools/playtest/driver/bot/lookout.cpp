@@ -87,7 +87,8 @@ bool Lookout::IsRoad(float x, float z) const {
     const std::pair cell{ToInt(std::round(x / kGrain)), ToInt(std::round(z / kRowLength))};
     const auto [known, isNew] = mRoad.try_emplace(cell);
     if (isNew) {
-        const Vec3 eye{static_cast<float>(cell.first) * kGrain, kEyeHeight, static_cast<float>(cell.second) * kRowLength};
+        const Vec3 eye{static_cast<float>(cell.first) * kGrain, kEyeHeight,
+                       static_cast<float>(cell.second) * kRowLength};
         known->second = Physics::Raycast(eye, -kUp, kEyeHeight + kDeepest, Layers::Mask({"Road"})).has_value();
     }
     return known->second;

@@ -20,7 +20,7 @@ constexpr float kFlightSeconds = 1;
 // Weights, as in `Patch`.
 constexpr float kHole = 10;
 constexpr float kRampEdge = 0.1f;
-constexpr float kSwerve = 0.0003f;    // for the square of the lanes changed in a step
+constexpr float kSwerve = 0.0003f;     // for the square of the lanes changed in a step
 constexpr float kOffTarget = 0.0012f;  // for each unit and step
 constexpr float kOffCenter = 0.0001f;
 constexpr float kCloseShave = 0.05f;  // share of a hazard's weight for passing within a unit of it

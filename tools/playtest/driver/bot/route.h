@@ -9,9 +9,9 @@ namespace playtest {
 /// Where the car is, and how it would like to go on.
 struct Approach {
     Vec3 position;
-    float speed = 0;             ///< now, in units a second
-    float wantedSpeed = 0;       ///< which it is changing to
-    std::optional<float> fightX; ///< from where its weapons reach an enemy
+    float speed = 0;              ///< now, in units a second
+    float wantedSpeed = 0;        ///< which it is changing to
+    std::optional<float> fightX;  ///< from where its weapons reach an enemy
 };
 
 struct Route {

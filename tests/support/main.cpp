@@ -15,4 +15,9 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// SDL never shuts D-Bus down, in case something else in the process uses it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif

@@ -4,6 +4,8 @@
 #include "core/text/string_template.h"
 #include "engine/audio/audio_player.h"
 #include "engine/net/web_transfer.h"
+#include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -18,16 +20,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A platform that has what the desktop lacks: reminders, a rating dialog and a tracking question.
+/// A platform that has what the desktop lacks: reminders, native adverts, sharing, a rating dialog and a tracking
+/// question.
 class PhoneApplication : public playtest::ScriptedApplication {
 public:
     std::vector<float> reminderHours;
     Callback<> trackingAnswer;
+    int nativeAdRow = 0;
+    std::string sharedFile;
 
     void AddLocalNotification(std::string_view, float waitSecond) override {
         reminderHours.push_back(waitSecond / 3600);
     }
     void ClearAllLocalNotifications() override { reminderHours.clear(); }
+    void ShowNativeAd(int pixelY) override { nativeAdRow = pixelY; }
+    void Share(std::string_view, std::string_view imagePath) override { sharedFile = imagePath; }
     bool CanRateInGame() override { return true; }
     bool NeedRequestAppTrackingTransparencyAuthorization(bool review) override { return review; }
     void RequestAppTrackingTransparencyAuthorization(Callback<> callback) override { trackingAnswer = callback; }
@@ -124,6 +131,23 @@ TEST_F(Application, ShowsAPictureAndWaitsForTheTrackingAnswerWhereThereIsOne) {
     EXPECT_FALSE(*LoadingScene::Loading);
     phone.trackingAnswer();
     EXPECT_TRUE(*LoadingScene::Loading);
+}
+
+TEST_F(Application, PlacesANativeAdvertInWholePixels) {
+    const PhoneApplication& phone = LaunchOnAPhone();
+    for (const auto& [width, row] : {std::pair{1920, 875}, {1535, 699}}) {
+        Screen::SetSize({width, 4000});
+        Frames();
+        Game().ShowNativeAd(eAdsTag::native_end, 350);
+        EXPECT_EQ(phone.nativeAdRow, row);
+    }
+}
+
+TEST_F(Application, SharesAPictureByWayOfAFile) {
+    const PhoneApplication& phone = LaunchOnAPhone();
+    Bridge().Share(Texture({4, 4}));
+    EXPECT_EQ(phone.sharedFile, mSettings.dataDir / "temp_share_image.png");
+    EXPECT_THAT(ReadFile(phone.sharedFile).value(), testing::StartsWith("\x89PNG"));
 }
 
 TEST_F(Application, ReportsPlayTimeButNotTheTimeAway) {

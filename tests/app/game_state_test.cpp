@@ -3,6 +3,8 @@
 #include "app/state/level_info_helper.h"
 #include "core/sound/sample_sound_2d.h"
 #include "core/ui/particle_system_target.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "support/app_test.h"
 
@@ -173,6 +175,17 @@ TEST_F(GameState, HitsShakeTheCameraAndLeaveItWhereItWas) {
     Bridge().SetTapticImpactOpened(true);
     BattleScene::sceneMode = BattleScene::SceneMode::challenge;
     EXPECT_FALSE(shakes(TapticImpactType::Heavy));
+}
+
+TEST_F(GameState, AWorldPointIsFoundOnTheHudOfAnyScreen) {
+    Screen::SetSize({384, 896});
+    const RecordingBattleScene& scene = AddBattleScene();
+    scene.ccMainCamera->Get<Camera>()->fieldOfView = 90;
+    Node& layer = Node::Create("Layer", scene.GetNode().Find("Canvas"));
+    layer.SetLocalPosition({100, 0, 0});
+    Frames();
+    // The canvas is 1792 high, and 10 ahead the camera sees 20 units of height.
+    EXPECT_THAT(Game().GetUIPosition(layer, {1, 5, 10}), IsNear(Vec2(89.6f - 100, 448), 0.1f));
 }
 
 TEST_F(GameState, AChallengeGoesOnAfterARestartAndEndsInRewards) {

@@ -74,7 +74,8 @@ TEST_F(Items, GiftBoxesPassOverRewardCarsButTheCheatModeOpensThem) {
     EXPECT_EQ(CarUnlockHelper::GetCanOpenCar(), nullptr);
     EXPECT_FALSE(CarUnlockHelper::GetIsOpen(*reward()));
 
-    Relaunch([] { PrefsStore::SetInt("cheatingState", 1); });
+    Game().StartCheating();
+    Relaunch();
     EXPECT_TRUE(CarUnlockHelper::GetIsUnlock(*reward()));
     EXPECT_EQ(CarStuffsHelper::GetCanOpenWeapon("WT"), nullptr);
 }

@@ -24,16 +24,16 @@ const std::string& Message(std::string_view key) {
     return text->text;
 }
 
+Ref<SplashNode> FindSplash() {
+    const Ref<Node> node = Scenes::FindActive("SplashNode");
+    return node ? node->Get<SplashNode>() : nullptr;
+}
+
 }  // namespace
 
 std::string LanguageWord(const std::string& /*theirs*/) {
     const std::string language = ToLower(Engine::Get().Settings().language);
     return language == "chinesesimplified" ? "chinese" : language;
-}
-
-Ref<SplashNode> FindSplash() {
-    const Ref<Node> node = Scenes::FindActive("SplashNode");
-    return node ? node->Get<SplashNode>() : nullptr;
 }
 
 GameApplication& GameApplication::Instance() {

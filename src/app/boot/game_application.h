@@ -10,6 +10,9 @@ namespace app {
 /// The scene that a launch loads first.
 inline constexpr std::string_view kBootScene = "BootScene";
 
+/// The one distribution whose players must accept the terms before anything else starts.
+inline constexpr std::string_view kAgreementTag = "Nuvra_an_hwgame";
+
 /// The tables' own rule takes every Chinese for simplified; this one keeps traditional apart.
 std::string LanguageWord(const std::string& theirs);
 

@@ -8,7 +8,6 @@ namespace app {
 namespace {
 
 constexpr std::string_view kAgreedKey = "MessageAgree_agreed";
-constexpr float kRoomBelowText = 100;
 
 }  // namespace
 
@@ -16,9 +15,7 @@ void MessageAgree::Create(std::string description, Node& parent, Callback<> agre
     if (agreed()) return agreeCallback();
     MessageAgree& dialog = Make<MessageAgree>("UI/Prefabs/MessageAgree", parent);
     dialog.onAgree.Add(std::move(agreeCallback));
-    // That store lists us as an app, and wants the word "game" out of the legal texts.
-    if (GameApplication::Instance().appTag() == kAgreementTag) description = Replace(description, "游戏", "应用");
-    dialog.SetContent(std::move(description));
+    dialog.SetContent(WordedFor(kAgreementTag, std::move(description)));
 }
 
 bool MessageAgree::agreed() {
@@ -28,11 +25,6 @@ bool MessageAgree::agreed() {
 void MessageAgree::OnViewCreated() {
     OnExitClick(ccconfirm, [this] { OnClickConfirm(); });
     OnExitClick(ccdisagree, [this] { OnClickDisagreeAndQuit(); });
-}
-
-void MessageAgree::SetContent(std::string description) {
-    ccText->SetText(std::move(description));
-    ccContent->SetHeight(ccText->PreferredHeight() + kRoomBelowText);
 }
 
 void MessageAgree::OnClickConfirm() {

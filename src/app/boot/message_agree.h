@@ -3,16 +3,12 @@
 #include <string>
 
 #include "app/app.h"
-#include "core/ui/view.h"
-#include "engine/ui/text.h"
+#include "core/ui/text_dialog.h"
 
 namespace app {
 
-/// The one distribution whose players must accept the terms before anything else starts.
-inline constexpr std::string_view kAgreementTag = "Nuvra_an_hwgame";
-
 /// The dialog with the user agreement and the privacy policy. Refusing quits the app.
-class MessageAgree final : public View {
+class MessageAgree final : public TextDialog {
 public:
     /// Runs `agreeCallback` at once, with no dialog, when the player has agreed before.
     static void Create(std::string description, Node& parent, Callback<> agreeCallback);
@@ -20,7 +16,6 @@ public:
 
 private:
     void OnViewCreated() override;
-    void SetContent(std::string description);
     void OnClickConfirm();
     void OnClickDisagreeAndQuit();
 
@@ -28,8 +23,6 @@ private:
 
     Child<CustomButton> ccconfirm{this, "confirm"};
     Child<CustomButton> ccdisagree{this, "disagree"};
-    Child<RectTransform> ccContent{this, "Content"};
-    Child<Text> ccText{this, "Text"};
 };
 
 }  // namespace app

@@ -19,7 +19,7 @@ constexpr std::string_view kCountDown = "OnAttNodeClicked";
 bool NeedsHealthTip(const VexaApplication& bridge) {
     const Channel channel = bridge.channel();
     return channel == Channel::android_vivo || channel == Channel::android_oppo || channel == Channel::android_xiaomi ||
-           bridge.IsAppTagAnyOf({"Kalvo_an_hykb", "Kalvo_an_4399", "Nuvra_H5_oppo", "Nuvra_an_hwgame"});
+           bridge.IsAppTagAnyOf({"Kalvo_an_hykb", "Kalvo_an_4399", "Nuvra_H5_oppo", kAgreementTag});
 }
 
 bool RemoteSwitch(std::string_view key) {

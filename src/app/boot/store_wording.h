@@ -7,7 +7,7 @@ namespace app {
 
 /// The text of a key that one store wants worded its own way.
 inline std::string StoreWording(std::string_view key) {
-    const bool ownWording = GameApplication::Instance().appTag() == "Kalvo_an_hw";
+    const bool ownWording = GameApplication::Instance().appTag() == kOwnWordingTag;
     return StringTemplate::Text(fmt::format("{}{}", key, ownWording ? "_huawei" : ""));
 }
 

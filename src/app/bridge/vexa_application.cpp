@@ -32,6 +32,10 @@ float VexaApplication::TotalOnlineTime() const {
     return Get<OnlineTime>()->TotalOnlineTime();
 }
 
+void VexaApplication::RecordEvent(std::string_view eventName, const EventParams& parameters) {
+    Log::Info("Event {} {}", eventName, parameters.Text());
+}
+
 bool VexaApplication::IsAppTagAnyOf(std::initializer_list<std::string_view> tags) const {
     return std::ranges::find(tags, appTag()) != tags.end();
 }
@@ -41,7 +45,7 @@ void VexaApplication::SetTapticImpactOpened(bool opened) {
     mIsTapticImpactOpened = opened;
 }
 
-void VexaApplication::ShareImage(std::string_view text, const Texture& image) {
+void VexaApplication::Share(std::string_view text, const Texture& image) {
     const std::filesystem::path file = Engine::Get().Settings().dataDir / "temp_share_image.png";
     image.SavePng(file);
     Share(text, file.string());

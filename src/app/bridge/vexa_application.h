@@ -73,6 +73,8 @@ public:
     virtual void AnalyticsCustomWithEventToken(std::string_view eventName, std::string_view eventToken) = 0;
     virtual void GA_ProgressEvent(GAProgressionStatus progressionStatus, std::string_view progression01,
                                   std::string_view progression02, std::string_view progression03) = 0;
+    /// For the engine's own record, which is its log; the native layer never hears of it.
+    static void RecordEvent(std::string_view eventName, const EventParams& parameters = {});
     /// Tells the native layer a fact of the game.
     virtual void SetKeyValue2NativeCode(std::string_view key, std::string_view value) = 0;
     /// Seconds of play over all launches.
@@ -93,8 +95,10 @@ public:
     virtual void SendEmail(std::string_view subject, std::string_view recipients, std::string_view emailBody) = 0;
     virtual void WriteText2Pasteboard(std::string_view text) = 0;
     virtual void Share(std::string_view text, std::string_view imagePath) = 0;
+    void Share(std::string_view imagePath) { Share({}, imagePath); }
     /// By way of a file in the data folder.
-    void ShareImage(std::string_view text, const Texture& image);
+    void Share(std::string_view text, const Texture& image);
+    void Share(const Texture& image) { Share({}, image); }
 
     /// Does nothing while haptics are switched off.
     virtual void TapticImpact(TapticImpactType type) = 0;
@@ -139,13 +143,13 @@ public:
     virtual bool NeedRequestAppTrackingTransparencyAuthorization(bool /*review*/) { return false; }
     virtual void RequestAppTrackingTransparencyAuthorization(Callback<> callback) { callback(); }
 
-    // ---- Remote parameters. A lookup answers its default until the file has come, and for a value of another type.
-    // ----
+    // ---- Remote parameters ----
 
     Event<> onGetRemoteParamsCompleted;
     Event<> onGetRemoteParamsFailed;  ///< the transfer; it will be tried again
     Event<> onGetRemoteParamsError;   ///< the answer is no JSON object
 
+    /// A lookup answers its default until the file has come, and for a value of another type.
     bool GetRemoteBool(std::string_view key, bool defaultValue) const;
     int GetRemoteInt(std::string_view key, int defaultValue) const;
     float GetRemoteFloat(std::string_view key, float defaultValue) const;

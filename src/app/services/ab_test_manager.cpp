@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "app/services/build_settings.h"
-#include "engine/store/prefs_store.h"
+#include "app/state/save_now.h"
 
 namespace app {
 namespace {
@@ -28,8 +28,7 @@ void ABTestManager::SetWithWeights(const std::string& name, const std::vector<in
     int variant = PrefsStore::GetInt(key, -1);
     if (variant < 0 || variant >= std::ssize(weights)) {
         variant = Draw(weights);
-        PrefsStore::SetInt(key, variant);
-        PrefsStore::Save();
+        SaveNow(key, variant);
     }
     Fixed(name, variant);
 }

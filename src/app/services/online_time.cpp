@@ -1,7 +1,7 @@
 #include "app/services/online_time.h"
 
 #include "app/bridge/vexa_application.h"
-#include "engine/store/prefs_store.h"
+#include "app/state/save_now.h"
 
 namespace app {
 namespace {
@@ -23,12 +23,15 @@ void OnlineTime::OnFocus(bool focused) {
         TrackOnlineTime();
 }
 
+void OnlineTime::SetTotalOnlineTime(float seconds) {
+    mTotalOnlineTime = seconds;
+    SaveNow(kTotalKey, seconds);
+}
+
 void OnlineTime::TrackOnlineTime() {
     const float delta = Unrecorded();
     mLastRecordTime = Time::RealNow();
-    mTotalOnlineTime += delta;
-    PrefsStore::SetFloat(kTotalKey, mTotalOnlineTime);
-    PrefsStore::Save();
+    SetTotalOnlineTime(mTotalOnlineTime + delta);
     VexaApplication& bridge = *Get<VexaApplication>();
     bridge.AnalyticsCustom("Event_GameRunTime", {{"time", delta}, {"AppTag", bridge.appTag()}});
 }

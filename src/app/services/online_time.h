@@ -9,6 +9,8 @@ class OnlineTime : public Component {
 public:
     /// Seconds, over all launches.
     float TotalOnlineTime() const { return mTotalOnlineTime + Unrecorded(); }
+    /// Saves at once.
+    void SetTotalOnlineTime(float seconds);
     /// Stores and reports the time since the last record.
     void TrackOnlineTime();
 

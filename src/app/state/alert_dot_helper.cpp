@@ -19,7 +19,8 @@ std::string CountKey(std::string_view prefix) {
 
 void Count(std::string_view prefix, int change) {
     const std::string key = CountKey(prefix);
-    PrefsStore::SetInt(key, std::max(0, SaturatingAdd(std::max(0, PrefsStore::GetInt(key)), change)));
+    const int marked = std::max(0, PrefsStore::GetInt(key));
+    PrefsStore::SetInt(key, std::max(0, SaturatingAdd(marked, change)));
 }
 
 std::vector<int> MarkedCars() {

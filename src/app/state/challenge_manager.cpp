@@ -39,6 +39,7 @@ ChallengeManager::State ChallengeManager::state() const {
 }
 
 void ChallengeManager::Start() {
+    const PrefsStore::Batch step;
     SetLevelIndex(0);
     SetRemainingTimes(kContinues);
     SetIsChallenging(true);
@@ -46,17 +47,18 @@ void ChallengeManager::Start() {
 }
 
 void ChallengeManager::Stop() {
-    // The count goes first: a crash between the two saves must not end the run without its rewards.
-    SetCompletedLevelCount(mLevelIndex);
+    const PrefsStore::Batch step;
     SetIsChallenging(false);
+    SetCompletedLevelCount(mLevelIndex);
 }
 
 void ChallengeManager::Complete() {
+    const PrefsStore::Batch step;
     const int next = mLevelIndex + 1;
     SetLevelIndex(next);
     if (next <= mMaxLevelIndex) return;
-    SetCompletedLevelCount(next);
     SetIsChallenging(false);
+    SetCompletedLevelCount(next);
 }
 
 void ChallengeManager::SetCurrentChallengeTemplate(const ActivityChallengeTemplate& challenge) {
@@ -64,6 +66,7 @@ void ChallengeManager::SetCurrentChallengeTemplate(const ActivityChallengeTempla
         throw Error("the challenge \"{}\" has no levels", challenge.key);
     mCurrentActivityChallengeTemplate = &challenge;
     mMaxLevelIndex = static_cast<int>(challenge.theme->LevelsList.size()) - 1;
+    mLevelIndex = std::min(mLevelIndex, mMaxLevelIndex);
     mLevelParams = Split(challenge.levelParam, ",");
     mUnlimitWeaponInfos = Split(challenge.unlimitedWeapon, ",");
 }

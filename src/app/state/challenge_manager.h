@@ -8,7 +8,8 @@
 
 namespace app {
 
-/// The challenge run, which goes on where it was after the app has been closed. Every change is saved at once.
+/// The challenge run, which goes on where it was after the app has been closed. Every change is saved at once, and
+/// each step of the run as a whole: a crash cannot end a run without its rewards.
 class ChallengeManager {
 public:
     enum class State { waitChallenge, challenging, rewards };

@@ -9,6 +9,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view kLevelKey = "LevelIndex";
+constexpr std::string_view kCheatKey = "cheatingState";
 
 std::unique_ptr<GameManager>& Instance() {
     return Service<std::unique_ptr<GameManager>>();
@@ -37,8 +38,15 @@ void GameManager::Clear() {
 void GameManager::InitData() {
     CurrentLevel = GetLevelIndex();
     TellNativeLayer(CurrentLevel);
-    IsFreeAll = PrefsStore::GetFlag("cheatingState");
+    IsFreeAll = PrefsStore::GetFlag(kCheatKey);
     LoadSignin();
+    CurrentThemeIndex = CurrentMiniIndex = mRebornCount = 0;
+    ResetGameData(false);
+}
+
+void GameManager::StartCheating() {
+    IsFreeAll = IsCheatingSelectLevel = true;
+    PrefsStore::SetFlag(kCheatKey, true);
 }
 
 void GameManager::GameDie(float delay, std::string_view dieType) {

@@ -20,6 +20,8 @@ public:
     static GameManager& getInstance();
     /// The next `getInstance` loads a new one.
     static void Clear();
+    /// Reads the level, the cheat mode and the sign-in state from the store.
+    void InitData();
 
     // ---- Scenes ----
 
@@ -47,8 +49,13 @@ public:
     const StoreTemplate* LocateStoreTemplate = nullptr;  ///< what the garage opens on
     const CarTemplate* LocateCarTemplate = nullptr;
     bool ShowUnopenItems = true;
-    bool IsFreeAll = false;  ///< cheat mode: everything counts as open and unlocked
-    bool IsCheatingSelectLevel = false;
+
+    // ---- Cheat mode ----
+
+    bool IsFreeAll = false;              ///< everything counts as open and unlocked; it is stored
+    bool IsCheatingSelectLevel = false;  ///< the home screen offers any level, until the app ends
+
+    void StartCheating();
 
     // ---- The run ----
 
@@ -248,7 +255,6 @@ public:
     static void SetLastRateInGameDay(int day);
 
 private:
-    void InitData();
     void LoadSignin();
     void RateInGame(Callback<> beforeCb, Callback<> afterCb);
 

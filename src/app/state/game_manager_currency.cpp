@@ -14,8 +14,8 @@ struct Currency {
 };
 
 constexpr Currency kCash{"CashCount", "cash", &BattleScene::RefreshCash};
-constexpr Currency kDiamonds{"DiamondCount", "diaomnd",
-                             &BattleScene::RefreshDiamond};  // The reports know it by this spelling.
+// The reports know it by this spelling.
+constexpr Currency kDiamonds{"DiamondCount", "diaomnd", &BattleScene::RefreshDiamond};
 constexpr Currency kFlags{"Flag", "flag", &BattleScene::RefreshFlag};
 
 void Add(const GameManager& game, Currency currency, int amount, std::string_view source) {

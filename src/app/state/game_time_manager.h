@@ -14,6 +14,7 @@ public:
 
     bool IsTimerOn = false;
 
+    void InitData() { IsTimerOn = false; }
     /// Keeps the time so far.
     void StartTimer() { IsTimerOn = true; }
     void PauseTimer() { IsTimerOn = false; }

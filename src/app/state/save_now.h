@@ -6,8 +6,8 @@
 namespace app {
 
 /// Stores a value that must survive even a crash in the next second.
-inline void SaveNow(std::string_view key, int value) {
-    PrefsStore::SetInt(key, value);
+inline void SaveNow(std::string_view key, PrefsValue value) {
+    PrefsStore::Set(key, std::move(value));
     PrefsStore::Save();
 }
 

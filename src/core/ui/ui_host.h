@@ -7,6 +7,9 @@
 
 namespace core {
 
+/// The distribution whose store wants some texts worded its own way.
+inline constexpr std::string_view kOwnWordingTag = "Kalvo_an_hw";
+
 /// What the interface kit asks of the application around it. With none installed, the kit works without these.
 class UiHost {
 public:

@@ -61,9 +61,7 @@ SkinnedMeshRenderer& VexaUtils::Skin2Skeleton(Node& newSkinObject, const std::ve
 }
 
 std::optional<std::string> VexaUtils::ReadStreamingAssets(std::string_view path) {
-    const size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos) return std::nullopt;
-    auto text = Resources::TryRead(fmt::format("StreamingAssets/{}", path.substr(0, dot)), path.substr(dot + 1));
+    auto text = Resources::TryRead(fmt::format("StreamingAssets/{}", path), "");
     return text == "" ? std::nullopt : text;
 }
 

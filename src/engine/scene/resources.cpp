@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string FileName(std::string_view path, std::string_view extension) {
-    return fmt::format("{}.{}", path, extension);
+    return extension.empty() ? std::string(path) : fmt::format("{}.{}", path, extension);
 }
 
 bool StaysInside(const fs::path& relative) {

@@ -18,10 +18,8 @@ constexpr float kCheatDelay = 2;  // seconds in which a tenth tap calls it off
 constexpr std::string_view kCheatCall = "OnShowCheating";
 
 /// The store that asks for consent at the first launch, and so for texts that say how to withdraw it.
-constexpr std::string_view kConsentTag = "Nuvra_an_hwgame";
-
 bool IsConsentStore() {
-    return GameApplication::Instance().appTag() == kConsentTag;
+    return GameApplication::Instance().appTag() == kAgreementTag;
 }
 
 }  // namespace
@@ -46,7 +44,7 @@ void HomeSetting::RefreshUI() {
     const bool support = bridge.channel() == Channel::android_oppo || IsConsentStore();
     const bool agreement =
         bridge.IsAppTagAnyOf({"Kalvo_an_4399", "Kalvo_an_oppo", "Kalvo_an_vivo", "Kalvo_an_mi", "Kalvo_an_tap",
-                              "Kalvo_an_233", "Kalvo_an_hykb", "Kalvo_an_hw", kConsentTag});
+                              "Kalvo_an_233", "Kalvo_an_hykb", "Kalvo_an_hw", kAgreementTag});
     ccsupport->SetActive(support);
     ccagreement->SetActive(agreement);
     ccNode->SetSize(kPlainSize + Vec2(0, (support ? kSupportHeight : 0) + (agreement ? kAgreementHeight : 0)));

@@ -5,6 +5,7 @@
 #include "core/ui/ui_atlas.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "kit_test.h"
 
 namespace core {
@@ -72,6 +73,18 @@ TEST_F(Grids, MakeEachCellOnceWhenTheViewReachesItsLine) {
     }
 }
 
+TEST_F(Grids, CloseUpBehindAnItemThatIsHiddenOrSentToTheEndBeforeItHasACell) {
+    ScrollRectSwapperGrid& grid = Fill(R"({"FromTop": true})", 6);
+    grid.RefreshScrollView(&mNumbers[3], false);
+    for (int twice = 0; twice < 2; ++twice) grid.RefreshScrollView(&mNumbers[4], true);
+    EXPECT_EQ(mContent->Height(), 500);
+    mContent->SetAnchoredPosition({0, 300});
+    grid.ExcuteUpdate();
+    EXPECT_EQ(PlaceOf("5"), Vec2(0, -100));
+    EXPECT_EQ(PlaceOf("3"), Vec2(0, -200));
+    EXPECT_FALSE(mContent->GetNode().Find("4"));
+}
+
 using Widgets = KitTest;
 
 TEST_F(Widgets, LinkMarkupBecomesBlueAndAnythingElseStays) {
@@ -110,6 +123,17 @@ TEST_F(Widgets, ASceneKeepsClearOfTheNotchOnATallScreen) {
     const Rect safe = ScreenRect(*canvas.Find("Safe")).value();
     EXPECT_THAT(safe.min, IsNear(Vec2(0, 20), 0.1f));
     EXPECT_THAT(safe.size, IsNear(Vec2(384, 826), 0.1f));
+}
+
+TEST_F(Widgets, ACanvasAndItsCameraGrowAlongTheScreensLongerSide) {
+    for (const auto& [screen, units] : {std::pair{Vec2i(300, 700), Vec2(600, 1400)}, {{500, 500}, {1000, 1000}}}) {
+        Screen::SetSize(screen);
+        Node& canvas = Build(R"({"components": {"Canvas": {"camera": "Eye"},
+            "CanvasScalerAdjust": {"MinWidth": 600, "MinHeight": 1000}},
+            "children": [{"name": "Eye", "components": {"Camera": {"orthographic": true}}}]})");
+        EXPECT_THAT(RectTransform::Of(canvas).Size(), IsNear(units, 0.5f));
+        EXPECT_NEAR(canvas.Find<Camera>("Eye")->orthographicSize, units.y / 2, 0.5f);
+    }
 }
 
 TEST_F(Widgets, ParticlesFlyToTheirTarget) {

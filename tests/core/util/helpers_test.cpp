@@ -1,8 +1,12 @@
+#include <fstream>
+
 #include "core/config/cells.h"
 #include "core/util/km_helper.h"
 #include "core/util/pemba_helper.h"
 #include "core/util/vexa_utils.h"
 #include "engine/platform/screen.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/store/prefs_store.h"
 #include "support/engine_test.h"
 
@@ -67,6 +71,33 @@ TEST_F(SmallHelpers, ScreenFiguresFollowItsShape) {
     EXPECT_THAT(Vec4(VexaUtils::safeAreaLeft(), VexaUtils::safeAreaTop(), VexaUtils::safeAreaRight(),
                      VexaUtils::safeAreaBottom()),
                 IsNear(Vec4(0, 0.1f, 0.1f, 0.05f), 1e-5f));
+}
+
+TEST_F(SmallHelpers, ASkinMovesToTheBonesOfTheSameNamesAndOutlivesItsOwn) {
+    Node& body = Build(R"({"children": [{"name": "Hand"}, {"name": "Hip"}]})");
+    const Ref<Node> hand = body.Find("Hand"), hip = body.Find("Hip");
+    const Ref<Node> coat = Build(R"({"position": [5, 0, 0], "children": [{"name": "Hip"}, {"name": "Tail"},
+        {"name": "Hand"}, {"name": "Cloth", "components": {
+            "SkinnedMeshRenderer": {"bones": ["Hip", "Tail", "Hand"], "rootBone": "Hip"}}}]})",
+                                 body);
+    const Ref<SkinnedMeshRenderer> skin = VexaUtils::Skin2Skeleton(*coat, {hand, hip});
+    Frames();
+    EXPECT_FALSE(coat);
+    EXPECT_EQ(skin->bones, (std::vector<Ref<Node>>{hip, nullptr, hand}));
+    EXPECT_EQ(skin->rootBone, hip);
+    EXPECT_EQ(skin->GetNode().Position(), Vec3(5, 0, 0));
+}
+
+TEST_F(SmallHelpers, StreamedTextsComeOnlyFromTheirOwnFolder) {
+    const std::filesystem::path root = mSettings.dataDir;
+    std::filesystem::create_directory(root / "StreamingAssets");
+    for (const char* file : {"StreamingAssets/a.txt", "StreamingAssets/NOTES", "outside.txt"})
+        std::ofstream(root / file) << "text";
+    std::ofstream(root / "StreamingAssets/empty.txt").close();
+    Resources::AddFolder(root);
+    for (const char* path : {"a.txt", "NOTES"}) EXPECT_EQ(VexaUtils::ReadStreamingAssets(path), "text") << path;
+    for (const char* path : {"empty.txt", "absent.txt", "../outside.txt"})
+        EXPECT_EQ(VexaUtils::ReadStreamingAssets(path), std::nullopt) << path;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 import math
 from functools import partial
 
-from kit.animation import move, scale, spin
+from kit.animation import move, scale, turn
 from kit.assets import write_json
 from themes.layout import THEMES
 
@@ -71,9 +71,10 @@ def pickup(kind, name, sound):
     """It is taken within 2 of "Pickup". The zone reaches on until it is out of the picture, as it then moves away."""
     bob = move("Item", (0, (0, 0, 0)), (0.8, (0, 0.5, 0)), (1.6, (0, 0, 0)))
     pulse = scale("Ring", (0, 1), (0.8, 1.25), (1.6, 1))
-    shown = looping("Pickup", 1.6, spin("Item", (0, 360, 0), 1.6), bob, pulse) | impact("PickupGlitter", sound)
+    sway = turn("Item", (0, (25, -30, 0)), (0.8, (25, 30, 0)), (1.6, (25, -30, 0)))  # never edge-on to the camera
+    shown = looping("Pickup", 1.6, sway, bob, pulse) | impact("PickupGlitter", sound)
     root = zone(f"MapElement{kind}", (2 * ROAD_WIDTH, 16, 12), (0, 6, 2), RootNode="Pickup")
-    return root | {"children": [{"name": "Pickup", "model": model(name), "scale": 1.2, "components": shown}]}
+    return root | {"children": [{"name": "Pickup", "model": model(name), "scale": 1.35, "components": shown}]}
 
 
 def finish():

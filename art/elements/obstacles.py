@@ -6,7 +6,7 @@ from .element import KINEMATIC, Element, impact, model, sphere
 
 WOOD, METAL, SOFT = ("DustPuff", "club_hit"), ("HitPunch", "bumper_hit"), ("DustPuff", "slow_snow")
 MASS = 14
-TOSS = 9  # upward speed when a car hits it
+TOSS = 14  # upward speed when a car hits it; with its drag, the car then passes underneath
 
 # Name: width and height, and what a hit looks and sounds like.
 THINGS = {
@@ -27,7 +27,7 @@ STACKED = ["Barrel", "Crate", "IceBlock", "HayBale"]
 def _loose(hit, collider=None, **body):
     """Without a collider it gets a box around its model. The element makes it solid when it wakes."""
     collider = collider or {"BoxCollider": {"trigger": True}}
-    body = {"mass": MASS, "drag": 0.5, "angularDrag": 0.4, "interpolate": True} | KINEMATIC | body
+    body = {"mass": MASS, "drag": 1, "angularDrag": 0.4, "interpolate": True} | KINEMATIC | body
     return {"layer": "Sensor", "components": {"RigidBody": body} | collider | impact(*hit, toss=TOSS)}
 
 
@@ -51,7 +51,7 @@ def tyres():
 
 
 def beach_ball():
-    ball = _loose(METAL, sphere(1.4, (0, 1.4, 0), trigger=True, bounce=1.4), mass=4, drag=0.9)
+    ball = _loose(METAL, sphere(1.4, (0, 1.4, 0), trigger=True, bounce=1.4), mass=4)
     return _obstacle(children=[{"name": "Ball", "model": model("BeachBall")} | ball])
 
 

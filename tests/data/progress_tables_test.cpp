@@ -33,7 +33,8 @@ TEST_F(ProgressTables, LevelRowsAreComplete) {
         SCOPED_TRACE(level->key);
         EXPECT_THAT(level->JsonName, IsAResource());
         EXPECT_THAT("Entities/Map/Skybox/" + level->SkyBox, IsAResource());
-        EXPECT_THAT((std::array{level->TireEffectName, level->TraceEffectName}), Each(IsEmptyOrIn("Effect/ITO/")));
+        EXPECT_THAT(level->TireEffectName, IsEmptyOrIn("Effect/ITO/"));
+        EXPECT_THAT(level->TraceEffectName, IsEmptyOrIn("Effect/TireTrace/"));
         EXPECT_THAT(level->UrgentTaskList, AreAllRows());
         EXPECT_NO_THROW(PembaHelper::GetColorByString(level->FogColor));
 

@@ -33,6 +33,11 @@ class Piece:
         return [(self.x - width / 2, self.x + width / 2, self.z - length / 2, self.z + length / 2)] if width else []
 
     @property
+    def launch_z(self):
+        """Where its zone begins, if it has one."""
+        return self.z + self.keys.get("bcz", 0) - self.keys.get("bsz", 0) / 2
+
+    @property
     def hurts(self):
         return self.element.type in (*FATAL, "Trap")
 
@@ -83,30 +88,32 @@ def _zone(lead):
     return vector("bc", (0, 10, NOSE + depth / 2 - lead)) | vector("bs", (4 * KERB, 30, depth))
 
 
-def _cross(piece, reach, seconds, lead, prefix=""):
-    run = {"RunTime": seconds, "BeginX": -reach, "EndX": reach}
+def _cross(piece, begin, end, seconds, lead, prefix=""):
+    run = {"RunTime": seconds, "BeginX": begin, "EndX": end}
     piece.keys = {prefix + key: float(value) for key, value in run.items()} | _zone(lead)
-
-
-def _meet(piece, reach, middle, lead, prefix=""):
-    """From tunnel to tunnel, with its middle at x = `middle` as the car gets there."""
-    speed = (reach + middle) / (lead / CRUISE)
-    _cross(piece, reach, 2 * reach / speed, lead, prefix)
-    piece.segment = "Junction"
 
 
 def _train(piece, tail=3):
     """It comes from the left, and its tail is at x = `tail` as the car arrives: 9 is all clear, -8 all blocked."""
-    _meet(piece, TUNNEL + 1 + TRAIN_LENGTH / 2, tail + TRAIN_LENGTH / 2, 75, "Train")
+    lead, hidden = 75, TUNNEL + 1 + TRAIN_LENGTH / 2
+    speed = (hidden + tail + TRAIN_LENGTH / 2) / (lead / CRUISE)
+    _cross(piece, -hidden, hidden, 2 * hidden / speed, lead, "Train")
+    piece.segment = "Junction"
 
 
 def _tank(piece, meets=4):
-    """It comes from the left, and its middle is at x = `meets` as the car arrives."""
-    _meet(piece, TUNNEL + 5, meets, 95)
+    """It comes from the left, and its middle is at x = `meets` as the car arrives.
+
+    It sets off beyond the horizon and crawls, so that a player can tell from afar which side will be open.
+    """
+    lead, speed, hidden = 110, 4, TUNNEL + 5
+    begin = meets - speed * lead / CRUISE
+    _cross(piece, begin, hidden, (hidden - begin) / speed, lead)
+    piece.segment = "Junction"
 
 
 def _herd(piece):
-    _cross(piece, 15, HERD_RUN_TIME, 72)
+    _cross(piece, -14, 16, HERD_RUN_TIME, 66)
 
 
 def _performance(piece, lead, seconds=0, begin=(0, 0, 0), end=(0, 0, 0)):

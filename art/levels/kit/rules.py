@@ -5,7 +5,7 @@ import itertools
 from tables import ai, gifts, urgent_tasks
 from themes.layout import KERB, LENGTH, THEMES
 
-from .course import NO_START, ROAD_AHEAD, overlap
+from .course import CAR_LENGTH, NO_START, ROAD_AHEAD, overlap
 from .level import CARRIER, DROPPER, PASSENGER_CAR
 from .placing import CRUISE
 
@@ -55,6 +55,8 @@ def _places(entry, course):
     for piece in course.pieces:
         if not 0 < piece.z <= entry.level.length:
             yield f"{piece} is not between the start and the finish"
+        if piece.launch_z < CAR_LENGTH:
+            yield f"{piece} would be launched before the start"
         for left, right, near, _ in piece.areas:
             if near < (SAFE_START if piece.hurts else CLEAR_START):
                 yield f"{piece} is too near the start"
@@ -81,9 +83,9 @@ def _openings(entry, course):
 
 def _surprises(entry, course):
     """Nothing kills a player for taking what was offered."""
-    for boost, crosser in itertools.product(course.of_type("Accelerator"), course.of_type("Railway", "Tank")):
-        if 0 < crosser.z - boost.z < SPRINT + 2 * CRUISE:
-            yield f"{boost} upsets the timing of {crosser}"
+    for boost, train in itertools.product(course.of_type("Accelerator"), course.of_type("Railway")):
+        if 0 < train.z - boost.z < SPRINT + 2 * CRUISE:
+            yield f"{boost} upsets the timing of {train}"
     for ramp, rock in itertools.product(course.of_type("JumpingPlatform"), course.of_type("Cliff")):
         if 0 < rock.z - ramp.z < LANDING and abs(rock.x - ramp.x) < (rock.element.size[0] + ramp.element.size[0]) / 2:
             yield f"{ramp} lands on {rock}"

@@ -3,6 +3,7 @@
 #include "app/state/game_manager.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/layers.h"
 #include "engine/time/time.h"
 #include "vehicles/car/car.h"
 
@@ -47,6 +48,8 @@ void ImpactShow::React(Ref<Car> car, Vec3 point) {
 }
 
 void ImpactShow::Toss(const Car& car) const {
+    // From now on it is debris, or the same car would run into it again and again.
+    GetNode().SetLayer(Layers::Named("ExplosionStuffs"));
     RigidBody& body = Get<RigidBody>();
     const float aside = (body.Position().x - car.Position().x) * kScatter;
     body.AddForce({aside, mToss, 0}, ForceMode::VelocityChange);

@@ -24,6 +24,11 @@ class Element(NamedTuple):
     count: int = 1  # what it offers an urgent task: loose pieces, or pushes of a boost
     timed: bool = False  # a trap that leaves its place open part of the time
     motion: str = ""  # of a set-piece: "flies", "rolls" or "rises"
+    scale: float = 1  # that levels give it
+
+    def enlarged(self, scale):
+        """For what is too small to be read a second ahead."""
+        return self._replace(scale=scale, size=tuple(side * scale for side in self.size))
 
     @property
     def path(self):

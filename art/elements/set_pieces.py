@@ -11,10 +11,11 @@ from .element import KINEMATIC, Element, looping, model, sphere, zone
 FLYBY = [(-12, 45, -45), (-8, 12, 5), (-5, 7.5, 70), (5, 7.5, 135), (13, 11, 195), (45, 70, 270)]
 FLYBY_TIME = 6.4
 # The same from where the camera is, for what is hidden until then.
-FLOCK_PATH = [(7, 9, -4), (5, 7, 50), (-3, 7, 120), (-11, 10, 190), (-50, 70, 260)]
+FLOCK_PATH = [(7, 12, -4), (5, 11, 50), (-3, 12, 120), (-11, 15, 190), (-50, 70, 260)]
 BLIMP_PATH = [(-50, 19, 175), (60, 19, 200)]
 
-ROLLERS = {"Boulder": 2.2, "Snowball": 2.2, "Tumbleweed": 1}  # radius
+ROLLERS = {"Boulder": 2.2, "Snowball": 2.2, "Tumbleweed": 1}  # the radius of its model
+ROLLING_RADIUS = 2.2
 # Name: its pieces, and how many trails of smoke it leaves.
 WRECKS = {
     "CargoPlane": (["Nose", "Hull", "Tail", "WingL", "WingR", "EngineL", "EngineR"], 2),
@@ -50,9 +51,13 @@ def flyby(name):
 
 
 def rolling(name):
-    radius = ROLLERS[name]
-    hop = move("Ball", (0, (0, 0, 0)), (0.3, (0, 1.6 / radius, 0), "OutQuad"), (0.6, (0, 0, 0), "InQuad"))
-    ball = {"name": "Ball", "model": model(name), "position": [0, radius, 0]}
+    hop = move("Ball", (0, (0, 0, 0)), (0.3, (0, 1, 0), "OutQuad"), (0.6, (0, 0, 0), "InQuad"))
+    ball = {
+        "name": "Ball",
+        "model": model(name),
+        "position": [0, ROLLING_RADIUS, 0],
+        "scale": ROLLING_RADIUS / ROLLERS[name],
+    }
     body = {"name": "body", "components": looping(name, 0.6, spin("Ball", (0, 0, -360), 0.6), hop), "children": [ball]}
     return zone("MapElementPerformance") | {"children": [body]}
 

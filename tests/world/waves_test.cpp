@@ -81,14 +81,14 @@ TEST_F(Waves, AfterAReviveTheyChaseTheNewCarAndLaterOnesArriveAtRest) {
     EXPECT_NEAR(AI(2, 0).Position().y, 0, 0.2f);
 }
 
-TEST_F(Waves, AStragglerIsBroughtBackOnceAndKeepsUp) {
+TEST_F(Waves, AStragglerIsBroughtBackOnceAndCatchesUp) {
     Begin("scout", "1", "0");
     mMap->Play();
     mHost->StartDrive();
     DriveTo(150);
     AI(0, 0).Place(mHost->Position() - kForward * 55.f);
-    RunFor(3);
-    EXPECT_NEAR(AI(0, 0).Position().z, mHost->Position().z, 15);
+    RunFor(6);
+    EXPECT_NEAR(AI(0, 0).Position().z, mHost->Position().z, 6);
     EXPECT_EQ(mMap->AccelerateBoards.size(), 1u);
 }
 

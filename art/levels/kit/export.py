@@ -42,9 +42,9 @@ def _lines(entries):
 
 
 def _element(piece):
-    pose = (
-        vector("p", (piece.x, 0, piece.z)) | vector("r", (0, 0, 0)) | vector("s", (-1 if piece.mirrored else 1, 1, 1))
-    )
+    size = piece.element.scale
+    scale = (-size if piece.mirrored else size, size, size)
+    pose = vector("p", (piece.x, 0, piece.z)) | vector("r", (0, 0, 0)) | vector("s", scale)
     return {"path": piece.element.path} | {key: round(value, 3) + 0.0 for key, value in (pose | piece.keys).items()}
 
 

@@ -47,9 +47,9 @@ void ImpactShow::React(Ref<Car> car, Vec3 point) {
     if (mUsedUp) GetNode().Destroy();
 }
 
-void ImpactShow::Toss(const Car& car) const {
-    // From now on it is debris, or the same car would run into it again and again.
-    GetNode().SetLayer(Layers::Named("ExplosionStuffs"));
+void ImpactShow::Toss(const Car& car) {
+    // Once the car has had its notice of an obstacle, this is debris: else the car would run into it again and again.
+    After(0, [this] { GetNode().SetLayer(Layers::Named("ExplosionStuffs")); });
     RigidBody& body = Get<RigidBody>();
     const float aside = (body.Position().x - car.Position().x) * kScatter;
     body.AddForce({aside, mToss, 0}, ForceMode::VelocityChange);

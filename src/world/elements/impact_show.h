@@ -18,7 +18,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
     void React(Ref<Car> car, Vec3 point);
-    void Toss(const Car& car) const;
+    void Toss(const Car& car);
 
     std::string mEffect;     // under "Effect/ITO/"
     std::string mSound;      // key

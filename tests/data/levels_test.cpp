@@ -48,7 +48,8 @@ TEST_F(Levels, TheirRoadsStreamUnseenAndEndInAFinishLine) {
             longest = std::max<int>(longest, segment["length"]);
         }
         EXPECT_GT(map.mapLength - static_cast<float>(longest), map.cycleMapViewDistance + kViewBehind);
-        EXPECT_TRUE(std::ranges::is_sorted(level["MapElements"], {}, [](const Json& each) -> float { return each["pz"]; }));
+        EXPECT_TRUE(
+            std::ranges::is_sorted(level["MapElements"], {}, [](const Json& each) -> float { return each["pz"]; }));
         EXPECT_THAT(map.length / kCruise, testing::AllOf(testing::Ge(30), testing::Le(60.1f)));
     });
 }

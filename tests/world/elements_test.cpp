@@ -52,7 +52,9 @@ protected:
     }
 
     Node& Part(std::string_view name) const { return mMap->GetNode().Find(name); }
-    int Said(std::string_view textKey) const { return Asked("ShowDeduct " + std::string(StringTemplate::Text(textKey))); }
+    int Said(std::string_view textKey) const {
+        return Asked("ShowDeduct " + std::string(StringTemplate::Text(textKey)));
+    }
     void ExpectKilled(std::string_view textKey) const {
         EXPECT_EQ(Asked("GameDie 1 Trap"), 1);
         EXPECT_EQ(Said(textKey), 1);
@@ -102,7 +104,8 @@ TEST_F(Elements, EachOfTheEighteenTypesDoesItsJob) {
              EXPECT_EQ(trip.damage, 0);
              EXPECT_GT(trip.slowest, kCruise - 2);
          }},
-        {EditableTerrain, "EditableTerrain/PlateauMeadow", none, [&](const Trip& trip) { EXPECT_GT(trip.highest, 1.9f); }},
+        {EditableTerrain, "EditableTerrain/PlateauMeadow", none,
+         [&](const Trip& trip) { EXPECT_GT(trip.highest, 1.9f); }},
         {SlowZone, "SlowZone/Mud", none, [&](const Trip& trip) { EXPECT_LT(trip.slowest, kCruise - 7); }},
         {Trap, "Trap/Saw", none, [&](const Trip& trip) { EXPECT_EQ(trip.damage, 90); }},
         {TrapTutorial, "Trap/Lesson", none,
@@ -122,7 +125,8 @@ TEST_F(Elements, EachOfTheEighteenTypesDoesItsJob) {
              EXPECT_TRUE(Part("Flight").IsActive());
              EXPECT_THAT(Part("Flight").LocalPosition().z, testing::AllOf(testing::Gt(5), testing::Lt(30)));
          }},
-        {Railway, "Railway/SteamTrain", Reborn(Crossing(4, "Train")), [&](const Trip&) { ExpectKilled("@FightTips02"); }},
+        {Railway, "Railway/SteamTrain", Reborn(Crossing(4, "Train")),
+         [&](const Trip&) { ExpectKilled("@FightTips02"); }},
         {Tank, "Tank/Tank", Reborn(Crossing(4)), [&](const Trip&) { ExpectKilled("@FightTips02"); }},
         {Deer, "Deer/Deer", Crossing(2), [&](const Trip&) { EXPECT_EQ(Part("Herd").LocalPosition().x, 40); }},
         {Performance, "Performance/Balloon", vectors({{"RunTime", 1.0}}, {{"bp", kUp}, {"ep", kOne}}),
@@ -186,8 +190,9 @@ TEST_F(Elements, ATrapWithOneHitSpendsItOnTheFirstCar) {
 }
 
 TEST_F(Elements, ProtectionStopsATrainButNotATank) {
-    for (const auto& [element, dies] : {std::pair{Element("Railway/Express", kPlace, Reborn(Crossing(4, "Train"))), false},
-                                        {Element("Tank/Harvester", kPlace, Reborn(Crossing(4))), true}}) {
+    for (const auto& [element, dies] :
+         {std::pair{Element("Railway/Express", kPlace, Reborn(Crossing(4, "Train"))), false},
+          {Element("Tank/Harvester", kPlace, Reborn(Crossing(4))), true}}) {
         NewMap();
         Race(Level({element}));
         mHost->IsProtect = true;
@@ -225,7 +230,10 @@ TEST_F(Elements, AGapIsClearedAtFullSpeedAndLeavesNoCarStranded) {
     for (const float x : {-7.f, 0.f}) {
         for (float rpm = 200; rpm <= 800; rpm += 50) {
             NewMap();
-            Race(Level({Element("Accelerator/WideRampMeadow", kForward * 91.5f), Element("Cliff/Drop", kPlace, Reborn())}, "Gap"), x);
+            Race(Level(
+                     {Element("Accelerator/WideRampMeadow", kForward * 91.5f), Element("Cliff/Drop", kPlace, Reborn())},
+                     "Gap"),
+                 x);
             mHost->mcf_max_rpm = rpm;
             DriveTo(130);
             EXPECT_TRUE(rpm < 550 || !mHost->die) << rpm << " rpm at x " << x;

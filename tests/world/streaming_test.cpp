@@ -25,9 +25,10 @@ TEST_F(Streaming, TheRoadNeverEndsAndTheFinishIsReportedOnce) {
 }
 
 TEST_F(Streaming, ElementsWakeAndLeaveOneAFrameEachByItsOwnRule) {
-    mMap->Serialize(Level({Element("Accelerator/RampMeadow", {-5, 0, 150}), Element("Accelerator/RampMeadow", {5, 0, 150}),
-                           Element("Trap/Saw", {5, 0, 160}), Element("SlowZone/Mud", {5, 0, 170})}),
-                    false);
+    mMap->Serialize(
+        Level({Element("Accelerator/RampMeadow", {-5, 0, 150}), Element("Accelerator/RampMeadow", {5, 0, 150}),
+               Element("Trap/Saw", {5, 0, 160}), Element("SlowZone/Mud", {5, 0, 170})}),
+        false);
     const auto elements = mMap->mapElementsNode().GetAllInChildren<MapElement>();
     const auto state = [&] {
         std::string letters;
@@ -42,8 +43,16 @@ TEST_F(Streaming, ElementsWakeAndLeaveOneAFrameEachByItsOwnRule) {
     AddHost();
     EXPECT_EQ(frameAt(55), "wwww") << "nothing happens before the run starts";
     mMap->Play();
-    for (const auto& [z, expected] : {std::pair{49.f, "wwww"}, {55, "Rwww"}, {55, "RRww"}, {55, "RRww"}, {174, "RRRw"},
-                                      {174, "RRRR"}, {176, "-RRR"}, {176, "--RR"}, {334, "--RR"}, {336, "---R"},
+    for (const auto& [z, expected] : {std::pair{49.f, "wwww"},
+                                      {55, "Rwww"},
+                                      {55, "RRww"},
+                                      {55, "RRww"},
+                                      {174, "RRRw"},
+                                      {174, "RRRR"},
+                                      {176, "-RRR"},
+                                      {176, "--RR"},
+                                      {334, "--RR"},
+                                      {336, "---R"},
                                       {2000, "---R"}})
         EXPECT_EQ(frameAt(z), expected) << "at " << z;
 }

@@ -97,7 +97,8 @@ TEST_F(Waves, ABadRowIsRefusedBeforeAnyCarIsMade) {
                                                    {"scout,ghost", "1,1", "\"ghost\""},
                                                    {"scout_scout", "1,1", "\"AIsDirection\""},
                                                    {"scout", "ahead", "\"AIsDirection\""}})
-        EXPECT_THAT([&] { mMap->InitPlayers(cars, directions); }, testing::ThrowsMessage<Error>(testing::HasSubstr(column)));
+        EXPECT_THAT([&] { mMap->InitPlayers(cars, directions); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(column)));
     EXPECT_TRUE(mMap->cars().empty());
 }
 

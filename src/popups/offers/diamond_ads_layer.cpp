@@ -86,10 +86,8 @@ void DiamondAdsLayer::AdsClickType1() {
 
 void DiamondAdsLayer::AdsClickType2() {
     const auto pay = [diamonds = DiamondGetByAds] {
-        GameManager& game = GameManager::getInstance();
         DiamondDropCloseEvent("airDropAds");
-        game.ShowDiamondAddtionAction(diamonds, kHudCountSeconds, kHudCountDelay);
-        game.AddDiamondCount(diamonds, "airDrop");
+        PayDiamonds(diamonds, "airDrop");
     };
     const auto celebrate = [this] {
         GameManager::getInstance().FlyDiamond(ccDiamondIcon, false);

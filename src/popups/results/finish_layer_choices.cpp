@@ -108,10 +108,8 @@ void FinishLayer::OnGNextBtnClicked() {
 }
 
 void FinishLayer::PayBonus(int diamonds, std::string_view reason) {
-    GameManager& game = GameManager::getInstance();
-    game.ShowDiamondAddtionAction(diamonds, kHudCountSeconds, kHudCountDelay);
-    game.AddDiamondCount(diamonds, reason);
-    game.FlyDiamond(ccBDiamondIcon, false);
+    PayDiamonds(diamonds, reason);
+    GameManager::getInstance().FlyDiamond(ccBDiamondIcon, false);
 }
 
 void FinishLayer::PayCurrencyGift(bool byAdvert) {

@@ -9,7 +9,7 @@ PAGE = (768, 1280)
 NATIVE_PAGE = dict(scale=0.8, at=(0, 145))  # between the currencies and an advert 350 high
 GAUGE_Y = 100
 BAR_Y, BUTTON_Y, DECLINE_Y = -275, -405, -510
-SHADE = 0.62
+SHADE = 0.48
 
 BOX = 274
 BOX_FOOT = 0.1  # of its picture's height: what the box squashes and rocks about
@@ -48,7 +48,7 @@ def _gift_box():
     parts = ui.image("Body", "gift_body", size=BOX), ui.image("Lid", "gift_lid", size=BOX)
     return ui.node(
         "BLAniBox",
-        ui.image("Halo", "glow", size=(340, 340), color="#fff3b0c0"),
+        ui.image("Halo", "glow", size=(340, 340), color="#ffd84ae0"),
         ui.node("Box", *parts, size=(BOX, BOX), pivot=(0.5, BOX_FOOT), at=(0, 14 - BOX * (0.5 - BOX_FOOT))),
         SkeletonAnimation=anim.write_skeleton("Animations/UI/GiftBox", _box_clips(), "ani_idle"),
     )

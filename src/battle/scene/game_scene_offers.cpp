@@ -70,7 +70,8 @@ void GameScene::ShowRatePanel(Callback<bool> chosen) {
 void GameScene::CheckTrialWeapon() {
     if (Level().LevelType != "1" || !WeaponTrialHelper::GetCanPop()) return;
     const StoreTemplate* weapon = WeaponTrialHelper::GetWepaon();
-    if (weapon == nullptr) return;
+    // A gift box may have lent this very weapon a moment ago.
+    if (weapon == nullptr || weapon == mTrialWeaponTemplate) return;
     HideUIs();
     WeaponTrialHelper::SetLastPopLevelIndex();
     const Callback<> taken{*this, [this, weapon] { FitTrialWeapon(*weapon); }};

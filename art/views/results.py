@@ -110,11 +110,11 @@ def _tally(prefix, kill_icon, currency, color):
 
 
 def _bonus_row():
-    words = dict(align="Left", pivot="left", size=(230, 34))
+    words = dict(align="Left", pivot="left", size=(230, 38))
     return ui.node(
         "BonusRow",
-        ui.label("N2IntroLabel1", "@4014", "value", font=30, at=(-230, 19), **words),
-        ui.label("N2IntroLabel2", "@4015", "small", font=24, at=(-230, -15), **words),
+        ui.label("N2IntroLabel1", "@4014", "value", font=34, at=(-230, 19), **words),
+        ui.label("N2IntroLabel2", "@4015", "small", font=26, at=(-230, -16), **words),
         ui.image("N2DiamondIcon", "icon_diamond", size=76, at=(55, 2)),
         _amount("N2DiamondLabel", 100, DIAMOND),
         active=False,
@@ -150,13 +150,12 @@ def _decline(name, y=DECLINE_Y):
 def _results():
     flag = ui.image("Image", "icon_flag", size=72, at=(-46, 6)), _amount("FlagLabel", -8, text="+1", width=70)
     pile = ui.image("BDiamondIcon", "Results/diamond_heap", TweenAnimation=ui.bob())
-    row = dict(size=(540, 92))
+    row, bonus = dict(size=(540, 92)), dict(at=(0, 150), active=False)
     return ui.node(
         "NormalLayer",
-        ui.node(
-            "DiamondLayer", _spotlight("Light", "Light2", DIAMOND), pile, _stars("AniStar"), at=(0, 150), active=False
-        ),
+        ui.node("DiamondLight", _spotlight("Light", "Light2", DIAMOND), **bonus),
         _title("NLabelNode", "@4002", "green", "CompleteLabel", 400),
+        ui.node("DiamondLayer", pile, _stars("AniStar"), **bonus),  # what flies from it passes over the title
         ui.image("NFlagNode", "panel_dark", *flag, size=(160, 76), at=(270, 265)),
         ui.image("NDiamondBG", "panel_dark", _tally("ND", "marker_diamond", "Diamond", DIAMOND), at=(0, -280), **row),
         ui.image(
@@ -185,8 +184,9 @@ def _gift():
     try_it = ui.label("AdsIntroLabel", "@4011", "button", font=48, at=(44, 6), size=(296, 72))
     return ui.node(
         "GiftLayer",
-        ui.node("Podium", _spotlight("GiftRays", "GiftGlow", "#ffd24d"), shown, _stars("GiftStars", 230), at=(0, 80)),
+        ui.node("Podium", _spotlight("GiftRays", "GiftGlow", "#ffd24d"), at=(0, 80)),
         ui.ribbon("GiftRibbon", "", "purple", "GotGiftLabel", width=540, scale=1.2, at=(0, 400)),
+        ui.node("Stand", shown, _stars("GiftStars", 230), at=(0, 80)),
         _big_button("GNextBtn", "go", "@4012", "GNextLabel", icon="icon_garage"),
         _multiplied_button("AdsBtn", "Ads", None, try_it),
         _decline("NoThanksBtn"),
@@ -238,7 +238,9 @@ def _die_layer(**place):
             at=(0, 50),
         ),
         ui.label("IntroLabel", "@4006", "button", at=(0, -220), size=(660, 60)),
-        ui.advert_button("AdsBtn", "ad_reward_game_continue", "@4004", icon_name="Image", size=(440, 120), at=(0, -345)),
+        ui.advert_button(
+            "AdsBtn", "ad_reward_game_continue", "@4004", icon_name="Image", size=(440, 120), at=(0, -345)
+        ),
         _decline("NoThanksBtn", -455),
         size=PAGE,
         **place,
@@ -247,7 +249,8 @@ def _die_layer(**place):
 
 
 def views():
-    made = {"UI/Prefabs/GameScene/LabelMode1": ui.label("LabelMode1", "x2", "value", font=38, size=(80, 48))}
+    times = ui.label("LabelMode1", "x2", font=44, size=(80, 52), Text={"outline": 2.6, "shadow": [0, -2]})
+    made = {"UI/Prefabs/GameScene/LabelMode1": times}
     for folder, place in (("GameScene", {}), ("NativeAd", NATIVE_PAGE)):
         made[f"UI/Prefabs/{folder}/FinishLayer"] = _finish_layer(**place)
         made[f"UI/Prefabs/{folder}/DieLayer"] = _die_layer(**place)

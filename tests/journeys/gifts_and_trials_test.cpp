@@ -62,7 +62,7 @@ TEST_F(GiftsAndTrials, ATrialTakenOnTheHomeScreenIsDrivenAndEndsInItsReminder) {
 
     mGame->SetAds(Driver::Ads::Rewarded);
     WinLevel();
-    EXPECT_THAT(TakeLevelEvents().back().Find("playerWeaponLevel")->Text(), "1_1_999");
+    EXPECT_EQ(TakeLevelEvents().back().Find("playerWeaponLevel")->Text(), "1_1_999");
     Choose("NextBtn");
     mGame->Until("TrialLayer/GotBtn");
     Choose("TrialLayer/CloseBtn");

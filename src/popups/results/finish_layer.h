@@ -119,7 +119,8 @@ private:
     Child<CustomButton> ccNextBtn{this, "NextBtn"};
     Child<Text> ccNextLabel{this, "NextLabel"};
 
-    Child<> ccDiamondLayer{this, "DiamondLayer"}, ccBDiamondIcon{this, "BDiamondIcon"};
+    Child<> ccDiamondLayer{this, "DiamondLayer"}, ccDiamondLight{this, "DiamondLight"};
+    Child<> ccBDiamondIcon{this, "BDiamondIcon"};
     Child<CustomButton> ccDiamondAdsBtn{this, "DiamondAdsBtn"}, ccDiamondNoThanksBtn{this, "DiamondNoThanksBtn"};
     Child<Text> ccDAdsCountLabel{this, "DAdsCountLabel"}, ccDAdsTimesLabel{this, "DAdsTimesLabel"};
 

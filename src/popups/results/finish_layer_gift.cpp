@@ -47,6 +47,7 @@ void FinishLayer::ShowGauge() {
     ccBoxLayer->SetActive(IsBox && !IsDiamond);
     ccCarLayer->SetActive(!IsBox && !IsDiamond);
     ccDiamondLayer->SetActive(IsDiamond);
+    ccDiamondLight->SetActive(IsDiamond);
     ShowPercent(ccBLCharge, ccBLLabel, CurRatio);
     ShowPercent(ccCLCharge, ccCLLabel, CurRatio);
     if (IsBox) ccBLAniBox->SetAnimation(0, "ani_idle", true);

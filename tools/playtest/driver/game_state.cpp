@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs_file.h"
+#include "popups/offers/upgrade_layer.h"
 #include "vehicles/car/car_host.h"
 #include "world/map/game_world_map.h"
 
@@ -41,6 +42,7 @@ Json BattleState(const GameScene& scene) {
 std::vector<std::string> OpenPopups() {
     std::vector<std::string> names;
     for (const Ref<View>& view : Scenes::Root().GetAllInChildren<View>()) {
+        if (view.As<UpgradeLayer>()) continue;  // a fixture of the home screen, which waits for no answer
         const Ref<PopupPanel> popup = view.As<PopupPanel>();
         const bool open = popup ? !popup->IsClosing() : view.As<MessageBox>() || view.As<MessageAgree>();
         if (open) names.push_back(view->GetNode().Name());

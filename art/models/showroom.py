@@ -14,19 +14,21 @@ from themes.road import patch
 FLOOR_LEVEL = -0.3
 WALL = 7.5  # behind the middle of the turntable
 HALF_WIDTH, HEIGHT = 14, 16
-TILE, PLASTER, NEON = "#5f6fa8", "#3f62b8", "#5cf0ff"
+TILE, PLASTER, NEON, DECK = "#4a5a9c", "#3f62b8", "#5cf0ff", "#93a3cf"
 LIGHT = {
     "gradient": [[0, NAVY]],
-    "sunDirection": [-0.55, -0.78, 0.3],
+    "sunDirection": [-0.58, -0.8, -0.05],
     "sunColor": "#7d6e52",
     "skyLight": "#adb3cc",
     "groundLight": "#adadbd",
+    "fogStart": 17,
+    "fogEnd": 29,
 }
 
 
 def turntable():
     rim = lathe(
-        [(3.5, FLOOR_LEVEL), (3.5, -0.1), (3.38, 0), (3.05, 0, STEEL), (1.9, 0, tint(STEEL, 0.3)), (0, 0)], YELLOW, 32
+        [(3.5, FLOOR_LEVEL), (3.5, -0.1), (3.38, 0), (3.05, 0, DECK), (1.9, 0, tint(DECK, 0.3)), (0, 0)], YELLOW, 32
     )
     marks = patch(-0.16, 0.16, 3.07, 3.36, INK, 0.01).around(16) + patch(-0.03, 0.03, 1.9, 3.05, SLATE, 0.01).around(8)
     return rim.bottomless() + marks

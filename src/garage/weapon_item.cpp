@@ -83,7 +83,7 @@ void WeaponItem::ShowUpgrade() {
     ccUpgradeCostLabel->SetText(KMHelper::KM(UpgradeCost));
     UIAtlas::ShowNative(ccUpgradeIcon, UIAtlas::Game, WeaponUpgradeNeedAds ? "end_video" : "end_money");
     ccUpgradeBtn->Get<Image>()->sprite =
-        UIAtlas::GetSprite(UIAtlas::Game, WeaponUpgradeNeedAds ? "button_advert" : "button_go");
+        UIAtlas::GetSprite(UIAtlas::Game, WeaponUpgradeNeedAds ? "button_advert" : "button_cash");
 }
 
 void WeaponItem::ShowPrice() {

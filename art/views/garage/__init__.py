@@ -7,15 +7,18 @@ from .header import header
 from .showroom import showroom
 from .tray import page_arrow, page_dot, tray
 
+GLOOM = "#161c4a"  # the back of the room sinks into it, which leaves the light to the car
+
 
 def _scene():
     screen = ui.canvas(
-        ui.image("Vignette", "vignette", size=(0, 0), color="#10143070"),
+        ui.image("Vignette", "vignette", size=(0, 0), color=f"{GLOOM}70"),
+        ui.image("Shade", "fade_down", anchor="top", pivot="top", size=(0, 260), color=f"{GLOOM}b0"),
         ui.touch_area("FullScreenEvent", UIEvent={}),
         ui.safe_area("SafeArea", header(), tray()),
         ui.node("UIRoot"),
     )
-    light = {"skybox": "Entities/Map/Skybox/Showroom", "fog": False, "levelShadows": False}
+    light = {"skybox": "Entities/Map/Skybox/Showroom", "fogColor": GLOOM, "levelShadows": False}
     return {"components": {"Environment": light, "CarScene": {}}, "children": [screen, showroom()]}
 
 

@@ -3,9 +3,9 @@
 from kit import ui
 from kit.palette import INK, WHITE, YELLOW
 
-CELL_SIZE = (208, 296)
-CARD = dict(size=(192, 222), at=(0, 22))
-BUTTON = dict(size=(176, 88), at=(0, -98))
+CELL_SIZE = (188, 296)
+CARD = dict(size=(176, 222), at=(0, 22))
+BUTTON = dict(size=(166, 88), at=(0, -98))
 THIN = {"borderScale": 0.8}
 
 
@@ -16,15 +16,15 @@ def _in_list(placement=None, **fields):
 
 
 def _caption(name, text):
-    return ui.label(name, text, "small", font=21, at=(0, 25), size=(148, 24))
+    return ui.label(name, text, "small", font=21, at=(0, 24), size=(136, 24))
 
 
 def _price(name, text=""):
-    return ui.label(name, text, font=32, at=(22, -6), size=(104, 36))
+    return ui.label(name, text, font=32, at=(22, -6), size=(96, 36))
 
 
 def _coin(name, sprite):
-    return ui.image(name, sprite, size=44, at=(-52, -6))
+    return ui.image(name, sprite, size=44, at=(-48, -6))
 
 
 def _buy():
@@ -39,7 +39,7 @@ def _buy():
 def _upgrade():
     return ui.image(
         "UpgradeBtn",
-        "button_go",
+        "button_cash",
         _coin("UpgradeIcon", "end_money"),
         _caption("UpgradeBtnLabel", "@2004"),
         _price("UpgradeCostLabel"),
@@ -51,29 +51,29 @@ def _upgrade():
 
 
 def _equip():
-    word = ui.label("EquipBtnLabel", "@2003", "button", font=38, at=(0, 5), size=(144, 48))
-    return ui.image("EquipBtn", "button_plain", word, Image=THIN, **BUTTON, **_in_list())
+    word = ui.label("EquipBtnLabel", "@2003", "button", font=38, at=(0, 5), size=(134, 48))
+    return ui.image("EquipBtn", "button_go", word, Image=THIN, **BUTTON, **_in_list())
 
 
 def _lock():
     lock = ui.image("Lock", "icon_lock", size=64, anchor="top_right", at=(-38, -42))
-    return ui.image("OpenIcon", "rounded", lock, size=(-6, -6), color=f"{INK}78")
+    return ui.image("OpenIcon", "rounded", lock, size=(-6, -6), color=f"{INK}60")
 
 
 def weapon_item():
-    halo = ui.image("Light", "highlight", size=(206, 236), at=CARD["at"], color=WHITE, TweenAnimation=ui.blink(0.6))
+    halo = ui.image("Light", "highlight", size=(190, 236), at=CARD["at"], color=WHITE, TweenAnimation=ui.blink(0.7))
     card = ui.image(
         "Bg",
         "store_frame_1",
         ui.image("Glow", "glow", size=190, at=(0, 14)),
-        ui.image("Icon", "Icons/weapon_Cannon", at=(0, 16), scale=1.05),
+        ui.image("Icon", "Icons/weapon_Cannon", at=(0, 13)),
         _lock(),
-        ui.label("LevelLabel", "", "small", align="Left", at=(-20, 84), size=(116, 30)),
-        ui.label("StateLabel", "", "small", font=24, at=(0, -58), size=(160, 28)),
+        ui.label("LevelLabel", "", "small", align="Left", at=(-20, 83), size=(100, 30)),
+        ui.label("StateLabel", "", "small", font=24, at=(0, -58), size=(148, 28)),
         ui.image("Tag", "icon_tick", size=52, anchor="top_right", at=(-30, -28)),
         ui.alert_dot("NewDot", at=(-16, -14)),
         **CARD,
         **_in_list(),
     )
-    opens = ui.label("OpenLabel", "", "small", font=30, color=YELLOW, at=(0, -116), size=(192, 40))
+    opens = ui.label("OpenLabel", "", "small", font=30, color=YELLOW, at=(0, -116), size=(184, 40))
     return ui.node("WeaponItem", halo, card, opens, ui.node("BtnsLayer", _buy(), _upgrade(), _equip()), size=CELL_SIZE)

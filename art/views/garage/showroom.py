@@ -17,8 +17,8 @@ def showroom():
     camera = {
         "name": "MainCamera",
         "position": [14.5, 5.4, 0],
-        "rotation": [22.6, -90, 0],
-        "components": {"Camera": {"near": 1, "far": 60}, "ShowroomCamera": {"canvas": "Canvas", "focalLength": 1620}},
+        "rotation": [22, -90, 0],
+        "components": {"Camera": {"near": 1, "far": 60}, "ShowroomCamera": {"canvas": "Canvas", "focalLength": 1600}},
     }
     car_root = {"name": "CarRoot", "components": {"GameWorldMap": {}, **_spin()}}
     children = [room, ground, camera, car_root, {"name": "ParticlePos"}]

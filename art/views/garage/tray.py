@@ -2,12 +2,16 @@
 
 from kit import ui
 from kit.palette import INK, PURPLE, WHITE, YELLOW
+from models import fleet
+from tables.store import OFFERS
 
 from .cell import CELL_SIZE
 
 BANNER_HEIGHT = 100  # kept clear for the advert banner
 HEIGHT = 318
 LIST_WIDTH = 768
+LOOSE_PITCH = 204
+DOT, DOT_GAP = 20, 18
 SLOTS = {"LR": "@slot_sides", "T": "@slot_top", "FR": "@slot_ends"}
 
 
@@ -18,7 +22,14 @@ def page_arrow():
 
 def page_dot():
     cover = ui.image("cover", "dot", size=30, color=YELLOW)
-    return ui.image("CarPageIndex", "dot", cover, size=20, color=f"{WHITE}c0")
+    return ui.image("CarPageIndex", "dot", cover, size=DOT, color=f"{WHITE}c0")
+
+
+def _page_marks():
+    cars = len(fleet.PLAYER_CARS)
+    row = ui.row("CarPageLayer", spacing=DOT_GAP, size=(LIST_WIDTH, 72))
+    size = (cars * (DOT + DOT_GAP) + DOT_GAP, 44)
+    return ui.image("CarPageBg", "pill", row, anchor="top", at=(0, 116), size=size, Image={"borderScale": 44 / 56})
 
 
 def _tab(code, text, place):
@@ -26,8 +37,8 @@ def _tab(code, text, place):
     return ui.image(
         f"{code}Btn",
         "store_select_2",
-        ui.image(f"{code}BtnIcon", f"Garage/slot_{code}", size=58, at=(-68, 0)),
-        ui.label(f"{code}BtnLabel", text, "small", font=32, at=(28, 1), size=(132, 42)),
+        ui.image(f"{code}BtnIcon", f"Garage/slot_{code}", size=62, at=(-68, 0)),
+        ui.label(f"{code}BtnLabel", text, "small", font=30, at=(29, 1), size=(126, 42)),
         ui.alert_dot(f"{code}NewDot", anchor="center", active=False),
         at=(232 * (place - 1), 0),
         takes_hits=True,
@@ -37,12 +48,14 @@ def _tab(code, text, place):
 
 
 def _page(code):
+    """A page that fits is centred. A longer one spreads its cards, so that one is cut by the edge of the screen."""
     width, height = CELL_SIZE
-    grid = dict(IsHorizontal=True, CellWidth=width, CellHeight=height, CellOffset=16, CellPosOffsetX=0, ShowAllCell=True)
-    view = ui.scroll(
-        f"{code}ScrollView", horizontal=True, content_name=f"{code}Content", content_size=CELL_SIZE, ScrollRectSwapperGrid=grid
-    )
-    return ui.node(f"{code}ScrollLayer", view, at=(0, -10), size=(0, height), active=code == "LR")
+    fits = len(OFFERS[f"W{code}"]) * width <= LIST_WIDTH
+    grid = dict(IsHorizontal=True, CellWidth=width if fits else LOOSE_PITCH, CellHeight=height, ShowAllCell=True)
+    content = dict(content_name=f"{code}Content", content_size=CELL_SIZE)
+    view = ui.scroll(f"{code}ScrollView", horizontal=True, ScrollRectSwapperGrid=grid | {"CellOffset": 16}, **content)
+    size = (LIST_WIDTH if fits else 0, height)
+    return ui.node(f"{code}ScrollLayer", view, at=(0, -10), size=size, active=code == "LR")
 
 
 def _not_open():
@@ -90,6 +103,5 @@ def tray():
         _on_offer(),
         ChoiceGate={},
     )
-    pages = ui.row("CarPageLayer", spacing=18, anchor="top", at=(0, 122), size=(LIST_WIDTH, 72))
     place = dict(anchor="bottom", pivot="bottom", at=(0, BANNER_HEIGHT), size=(0, HEIGHT))
-    return ui.node("BottomLayer", pages, store, ui.node("LocatePos", size=(1, 1)), _banner_place(), **place)
+    return ui.node("BottomLayer", _page_marks(), store, ui.node("LocatePos", size=(1, 1)), _banner_place(), **place)

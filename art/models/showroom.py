@@ -17,7 +17,7 @@ HALF_WIDTH, HEIGHT = 14, 16
 TILE, PLASTER, NEON, DECK = "#4a5a9c", "#3f62b8", "#5cf0ff", "#93a3cf"
 LIGHT = {
     "gradient": [[0, NAVY]],
-    "sunDirection": [-0.58, -0.8, -0.05],
+    "sunDirection": [0.45, -0.82, -0.36],
     "sunColor": "#7d6e52",
     "skyLight": "#adb3cc",
     "groundLight": "#adadbd",

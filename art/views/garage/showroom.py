@@ -1,12 +1,13 @@
 """The workshop, its camera, and the turntable."""
 
-# A new car always faces along +z. The room is turned instead, so that the camera meets the car's front quarter.
-ROOM_YAW = -38
+# A new car always faces along +z. The room is turned instead, so that the camera meets its front quarter,
+# and a tall roof weapon stands clear of the attribute panel.
+ROOM_YAW = -142
 SECONDS_A_TURN = 22
 
 
 def _spin():
-    turn = {"kind": "rotate", "to": [0, 360, 0], "ease": "Linear", "duration": SECONDS_A_TURN, "autoPlay": False}
+    turn = {"kind": "rotate", "to": [0, -360, 0], "ease": "Linear", "duration": SECONDS_A_TURN, "autoPlay": False}
     return {"TweenAnimation": turn}
 
 
@@ -17,8 +18,8 @@ def showroom():
     camera = {
         "name": "MainCamera",
         "position": [14.5, 5.4, 0],
-        "rotation": [22, -90, 0],
-        "components": {"Camera": {"near": 1, "far": 60}, "ShowroomCamera": {"canvas": "Canvas", "focalLength": 1600}},
+        "rotation": [21.4, -90, 0],
+        "components": {"Camera": {"near": 1, "far": 60}, "ShowroomCamera": {"canvas": "Canvas", "focalLength": 1560}},
     }
     car_root = {"name": "CarRoot", "components": {"GameWorldMap": {}, **_spin()}}
     children = [room, ground, camera, car_root, {"name": "ParticlePos"}]

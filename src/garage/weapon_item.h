@@ -17,7 +17,7 @@ class CarScene;
 
 /// One weapon in the store: it shows the weapon's state for the car in use, sells it and upgrades it. What that does to
 /// the show car and to the other cells is up to the scene, which listens to the three events.
-class WeaponItem final : public core::View, public CellOf<WInfo> {
+class WeaponItem final : public View, public CellOf<WInfo> {
 public:
     /// The cell, its slot code, and whether to make a sound.
     using WeaponItemClickDelegate = Event<WeaponItem&, const std::string&, bool>;

@@ -112,7 +112,7 @@ TEST_F(GarageCars, WithoutTheDiamondsOrTheAdvertNothingChanges) {
                                           {"CAdsBtn", Driver::Ads::Interrupted, "@10002"}}) {
         mGame->SetAds(ads);
         Tap(button);
-        EXPECT_EQ(TextOf("tips/Text"), StringTemplate::Text(tip));
+        EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text(tip));
         mGame->Wait(3);
     }
     EXPECT_EQ(Scenes::Current(), kCarScene);

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/boot/loading_scene.h"
 #include "app/state/car_helpers.h"
 #include "app/state/car_stuffs_helper.h"
 #include "core/config/global_template.h"
-#include "core/text/string_template.h"
-#include "journeys/journey.h"
-#include "vehicles/car/car_host.h"
+#include "journeys/battle_journey.h"
 #include "vehicles/weapons/weapon_helper.h"
 
 namespace playtest {
@@ -14,11 +11,9 @@ namespace playtest {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::StartsWith;
-using vehicles::CarHost;
 
 /// The whole game at its home screen, with what tests of the garage ask of it. Prices come from the tables.
-class GarageTest : public Journey {
+class GarageTest : public BattleJourney {
 protected:
     static constexpr float kSlowAdvert = 4;  ///< seconds
 
@@ -45,12 +40,11 @@ protected:
         mGame->Wait(0.6f);
     }
 
-    static GameManager& Game() { return GameManager::getInstance(); }
     /// On the turntable, or on the road.
     static CarHost& ShownCar() { return *Scenes::Root().GetInChildren<CarHost>(); }
     /// `zone` is "Front", "Rear", "Left", "Right" or "Top". As "Glove 1", with its level; empty for none.
     static std::string Mounted(std::string_view zone) {
-        const auto weapon = ShownCar().GetNode().Find<vehicles::WeaponHelper>(fmt::format("W{}Zone", zone));
+        const auto weapon = ShownCar().GetNode().Find<WeaponHelper>(fmt::format("W{}Zone", zone));
         return weapon ? fmt::format("{} {}", weapon->WeaponObj->Name(), weapon->WeaponLevel) : "";
     }
 

@@ -80,7 +80,7 @@ TEST_F(GarageStore, ThePriceExactlyBuysAWeaponAndClearsItsNewMarkOnce) {
     Game().SetDiamondCount(forDiamonds.Weapon->UnlockCost);
     Visit();
     Tap(forCash.key + "/BuyBtn");
-    EXPECT_EQ(TextOf("tips/Text"), StringTemplate::Text("@10004"));
+    EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@10004"));
     EXPECT_FALSE(CarStuffsHelper::GetUnlock(*forCash.Weapon));
 
     Tap(forDiamonds.key + "/Bg");

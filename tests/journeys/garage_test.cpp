@@ -1,0 +1,112 @@
+#include "garage/garage_test.h"
+
+namespace playtest {
+namespace {
+
+/// The tests fill the player's pockets; from there on they only touch the screen.
+class GarageJourney : public GarageTest {
+protected:
+    void EnterGarage() {
+        Choose("CarSceneBtn");
+        Arrive(kCarScene);
+    }
+    void LeaveGarage() {
+        Tap("BackBtn");
+        Arrive(kGameScene);
+    }
+    static const CarTemplate* ShownRow() { return ShownCar().mHostTemplate->car; }
+    void PageTo(const CarTemplate& car) {
+        for (int index = ShownRow()->Index; index < car.Index; ++index) Page("RightArrow");
+        EXPECT_EQ(TextOf("NameLabel"), StringTemplate::Text(car.Name));
+    }
+    std::vector<std::string> TakeUnlocks() {
+        return TakeEvents("quilbo_game_unlock", {"unlocktype", "unlockid", "spendcoin"});
+    }
+    void ExpectOwnedAfterARestart(const CarTemplate& car) {
+        const int index = car.Index;
+        EXPECT_TRUE(IsShown("WeaponLayer"));
+        Relaunch();
+        mGame->Boot();
+        EXPECT_EQ(ShownRow()->Index, index);
+        EXPECT_TRUE(CarUnlockHelper::GetIsUnlock(*ShownRow()));
+    }
+};
+
+TEST_F(GarageJourney, AWeaponIsBoughtFittedAndUpgradedAndRidesInTheNextBattle) {
+    const StoreTemplate& offer = OnSale(false);
+    Game().SetCashCount(offer.Weapon->UnlockCost + UpgradePrice(offer, 1));
+    EnterGarage();
+    Tap(offer.key + "/BuyBtn");
+    Tap("WLR3/Bg");
+    Tap("WLR3/EquipBtn");
+    Tap(offer.key + "/Bg");
+    Tap(offer.key + "/EquipBtn");
+    Tap(offer.key + "/UpgradeBtn");
+    EXPECT_EQ(TextOf("CashLabel"), "0");
+    const std::string power = TextOf("GSCountLabel").value();
+    Tap("WLR4/Bg");  // A preview stays in the garage.
+    LeaveGarage();
+
+    ASSERT_EQ(Autoplay(3), Bot::Result::timeout);
+    for (const char* side : {"Left", "Right"}) EXPECT_EQ(Mounted(side), offer.Weapon->key + " 2");
+    EXPECT_EQ(Fixed(ShownCar().Power), power);
+    ASSERT_EQ(Autoplay(), Bot::Result::won);
+    EXPECT_EQ(*TakeLevelEvents().back().Find("playerWeapon"), fmt::format("1_{}_1", offer.Index));
+}
+
+TEST_F(GarageJourney, AnAdvertLendsTheCarForOneRideAndTheLastOneEarnsIt) {
+    const CarTemplate& car = OpenCar(2);
+    CarUnlockHelper::SetAdsCount(car.UnlockAds - 1);
+    EnterGarage();
+    PageTo(car);
+    EXPECT_EQ(TextOf("CUnlockAdsLabel"), StringTemplate::Text("@2014", 1));
+    Tap("CAdsBtn");
+    Arrive(kGameScene);
+    EXPECT_EQ(ShownRow(), &car);
+    EXPECT_EQ(Mounted("Left"), "Glove 1") << "it rides with the player's own kit";
+    EXPECT_FALSE(IsShown("CarSceneBtn"));
+    ASSERT_EQ(Autoplay(), Bot::Result::won);
+    Choose("FinishLayer/NoThanksBtn");
+    AwaitReload();
+    EXPECT_EQ(ShownRow()->Index, 1);
+
+    EnterGarage();
+    PageTo(car);
+    EXPECT_FALSE(IsShown("CAdsBtn") || IsShown("CDiamondBtn"));
+    Tap("CGotBtn");
+    EXPECT_EQ(CarUnlockHelper::GetAdsCount(), 0);
+    ExpectOwnedAfterARestart(car);
+}
+
+TEST_F(GarageJourney, DiamondsBuyACarOutrightOrOnlyItsMissingAdverts) {
+    const CarTemplate &first = OpenCar(2), &second = OpenCar(2);
+    const int advert = GlobalTemplate::Int("AdsPrice");
+    const int topUp = advert * (first.UnlockAds - 1), outright = advert * second.UnlockAds;
+    CarUnlockHelper::SetAdsCount(1);
+    Game().SetDiamondCount(topUp + outright);
+    EnterGarage();
+    for (const CarTemplate* car : {&first, &second}) {
+        PageTo(*car);
+        Tap("CDiamondBtn");
+    }
+    EXPECT_THAT(TakeUnlocks(), ElementsAre(fmt::format("buy {} {}", first.key, topUp),
+                                           fmt::format("buy {} {}", second.key, outright)));
+    EXPECT_EQ(TextOf("DiamondLabel"), "0");
+    ExpectOwnedAfterARestart(second);
+}
+
+TEST_F(GarageJourney, BankedAdvertsServeAnyCarAndTheRestStaysBanked) {
+    const CarTemplate &first = OpenCar(1), &second = OpenCar(1);
+    CarUnlockHelper::SetAdsCount(first.UnlockAds + second.UnlockAds + 1);
+    EnterGarage();
+    for (const CarTemplate* car : {&first, &second}) {
+        PageTo(*car);
+        Tap("CGotBtn");
+    }
+    EXPECT_THAT(TakeUnlocks(), ElementsAre("exchange " + first.key + " 0", "exchange " + second.key + " 0"));
+    EXPECT_EQ(CarUnlockHelper::GetAdsCount(), 1);
+    ExpectOwnedAfterARestart(second);
+}
+
+}  // namespace
+}  // namespace playtest

@@ -58,7 +58,7 @@ private:
     // What the player has paid for is stored by static functions, because an advert may outlast the garage.
     static void StorePurchase(const StoreTemplate& offer);
     static void StoreLevel(const StoreTemplate& offer, std::string_view paidWith, int cash);
-    static void ClearNewMark(const StoreTemplate& offer);
+    static void RefreshNewDotState(const StoreTemplate& offer);
     static void DiamondCloseEvent(std::string_view key, std::string_view type);
     /// Each shows what has just been stored.
     void GotWeapon();

@@ -15,7 +15,7 @@ namespace garage {
 
 void WeaponItem::OnBgClicked() {
     if (IsSelected) return;
-    ClearNewMark(*mTemplate);
+    RefreshNewDotState(*mTemplate);
     Raise(SelecteCallback);
     // Only now: the scene answers with a refresh, which hides the label.
     if (!IsOpened) ccOpenLabel.GetNode().SetActive(true);
@@ -25,7 +25,7 @@ void WeaponItem::OnEquipBtnClicked() {
     if (!IsEquip) Raise(EquipCallback);
 }
 
-void WeaponItem::ClearNewMark(const StoreTemplate& offer) {
+void WeaponItem::RefreshNewDotState(const StoreTemplate& offer) {
     if (AlertDotHelper::IsNew(offer.key))
         AlertDotHelper::SetStateWeapon(false, offer.key, kWeaponGroups.at(offer.Slot));
 }
@@ -71,7 +71,7 @@ void WeaponItem::DiamondCloseEvent(std::string_view key, std::string_view type) 
 void WeaponItem::StorePurchase(const StoreTemplate& offer) {
     GameManager::getInstance().TrackItemsUnlock("buy", offer.Weapon->key, offer.Weapon->UnlockCost);
     CarStuffsHelper::SetUnlock(*offer.Weapon);
-    ClearNewMark(offer);
+    RefreshNewDotState(offer);
 }
 
 void WeaponItem::GotWeapon() {

@@ -9,6 +9,7 @@ protected:
     void EnterGarage() {
         Choose("CarSceneBtn");
         Arrive(kCarScene);
+        mGame->TakeEvents();
     }
     void LeaveGarage() {
         Tap("BackBtn");
@@ -66,7 +67,7 @@ TEST_F(GarageJourney, AnAdvertLendsTheCarForOneRideAndTheLastOneEarnsIt) {
     EXPECT_EQ(Mounted("Left"), "Glove 1") << "it rides with the player's own kit";
     EXPECT_FALSE(IsShown("CarSceneBtn"));
     ASSERT_EQ(Autoplay(), Bot::Result::won);
-    Choose("FinishLayer/NoThanksBtn");
+    Choose("FinishLayer/NextBtn");
     AwaitReload();
     EXPECT_EQ(ShownRow()->Index, 1);
 

@@ -13,7 +13,7 @@ GLOOM = "#161c4a"  # the back of the room sinks into it, which leaves the light 
 def _scene():
     screen = ui.canvas(
         ui.image("Vignette", "vignette", size=(0, 0), color=f"{GLOOM}70"),
-        ui.image("Shade", "fade_down", anchor="top", pivot="top", size=(0, 260), color=f"{GLOOM}b0"),
+        ui.image("Shade", "fade_down", anchor="top", pivot="top", size=(0, 330), color=GLOOM),
         ui.touch_area("FullScreenEvent", UIEvent={}),
         ui.safe_area("SafeArea", header(), tray()),
         ui.node("UIRoot"),

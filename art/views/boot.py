@@ -24,7 +24,7 @@ def _logo():
         ui.image("brenvikLogo", "Boot/logo", size=(700, 506), at=(0, 200)),
         ui.image("Shadow", "glow", size=(520, 120), at=(0, -318), color=f"{INK}b0"),
         ui.image("Car", "Icons/car_Monster", size=(414, 299), at=(0, -205)),
-        ui.label("@boot_tagline", style="button", size=(640, 60), at=(0, -420)),
+        ui.label("Tagline", style="button", size=(640, 60), at=(0, -420)),
         ui.image("taptapLogo", "Boot/store_badge", size=100, anchor="bottom", at=(0, 100), active=False),
         CanvasGroup={"alpha": 0},
     )
@@ -44,7 +44,7 @@ def _tracking_picture():
 
 
 def _boot_scene():
-    health_tip = ui.label("healthTips", "@boot_health", "notice", font=40, size=(660, 420), active=False)
+    health_tip = ui.label("healthTips", "", "notice", font=40, size=(660, 420), active=False)
     splash = {
         "name": "SplashNode",
         "components": {"SplashNode": {}},
@@ -53,7 +53,8 @@ def _boot_scene():
             ui.canvas(_backdrop(), _logo(), health_tip, _tracking_picture()),
         ],
     }
-    # The application comes last: it starts the splash as soon as it is created.
+    # The application comes last: it starts the splash as soon as it is created. It also chooses the language,
+    # so no label here may name a text key: that would load the texts too early.
     return {"children": [splash, {"name": "Application", "components": {"GameApplication": {}}}]}
 
 

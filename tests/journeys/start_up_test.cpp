@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/boot/loading_scene.h"
 #include "app/state/car_stuffs_helper.h"
 #include "engine/ui/graphic.h"
@@ -71,12 +73,27 @@ TEST_F(StartUp, ItsTextsFitInEveryLanguage) {
     for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean"}) {
         mOptions.language = language;
         Relaunch();
+        PrefsStore::SetFlag("MessageAgree_agreed", false);
         mGame->Boot();
+        EXPECT_THAT(FindTextFaults(Scenes::Root()), IsEmpty()) << language;
+        mGame->Tap("confirm");
+        mGame->Until("Tagline");
         for (const char* hidden : {"logoNode", "healthTips"}) {
             FindNode(hidden)->SetActive(true);
             FindNode(hidden)->Get<Fadable>()->SetAlpha(1);
         }
         EXPECT_THAT(FindTextFaults(Scenes::Root()), IsEmpty()) << language;
+    }
+}
+
+TEST_F(StartUp, TheFirstScreenAlreadyTellsTheLanguagesApart) {
+    std::set<std::string> taglines;
+    for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean"}) {
+        mOptions.language = language;
+        Relaunch();
+        mGame->Launch();
+        mGame->Until("Tagline");
+        EXPECT_TRUE(taglines.insert(TextOf("Tagline").value()).second) << language;
     }
 }
 

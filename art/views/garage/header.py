@@ -51,7 +51,9 @@ def _attributes():
 
 def _name_plate():
     name = ui.label("NameLabel", "", "button", font=44, at=(0, 5), size=(-40, 52))
-    return ui.image("NameBg", "button_danger", name, anchor="top", at=(0, -162), size=(296, 86), Image={"borderScale": 0.86})
+    return ui.image(
+        "NameBg", "button_danger", name, anchor="top", at=(0, -162), size=(296, 86), Image={"borderScale": 0.86}
+    )
 
 
 def _flag(code, place):

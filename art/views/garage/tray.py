@@ -17,7 +17,9 @@ SLOTS = {"LR": "@slot_sides", "T": "@slot_top", "FR": "@slot_ends"}
 
 def page_arrow():
     dot = ui.alert_dot("NewDot", anchor="center", active=False)
-    return ui.image("CarPageArrow", "store_slide_right", dot, takes_hits=True, Image={"hitMargin": 20}, **ui.pressable())
+    return ui.image(
+        "CarPageArrow", "store_slide_right", dot, takes_hits=True, Image={"hitMargin": 20}, **ui.pressable()
+    )
 
 
 def page_dot():

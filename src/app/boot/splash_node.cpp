@@ -41,6 +41,8 @@ void SplashNode::Show(Callback<> callback) {
     ccattButton->setEnable(false);
     ccattButton->onClick.Add(*this, [this] { OnAttNodeClicked(); });
     ccattText->SetText(StringTemplate::Text("@30018"));
+    ccTagline->SetText(StringTemplate::Text("@boot_tagline"));
+    cchealthTips->SetText(StringTemplate::Text("@boot_health"));
     cctaptapLogo->SetActive(GameApplication::Instance().appTag() == "Kalvo_an_tap");
     cchealthTips.GetNode().SetActive(true);
     cchealthTips->color = kWhite.WithAlpha(0);

@@ -29,6 +29,7 @@ private:
 
     Child<CanvasGroup> cclogoNode{this, "logoNode"};
     Child<> cctaptapLogo{this, "taptapLogo"};
+    Child<Text> ccTagline{this, "Tagline"};
     Child<Text> cchealthTips{this, "healthTips"};
     Child<CanvasGroup> ccattNode{this, "attNode"};
     Child<CustomButton> ccattButton{this, "attNode"};

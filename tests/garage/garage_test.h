@@ -66,7 +66,8 @@ protected:
     /// The first car that needs at least so many adverts, opened.
     static const CarTemplate& OpenCar(int adverts) {
         int index = 1;
-        while (CarTemplate::ByIndex(index).UnlockAds < adverts || CarUnlockHelper::GetIsOpen(CarTemplate::ByIndex(index)))
+        while (CarTemplate::ByIndex(index).UnlockAds < adverts ||
+               CarUnlockHelper::GetIsOpen(CarTemplate::ByIndex(index)))
             ++index;
         CarUnlockHelper::SetOpen(CarTemplate::ByIndex(index));
         return CarTemplate::ByIndex(index);

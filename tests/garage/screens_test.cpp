@@ -46,7 +46,8 @@ TEST_F(GarageScreens, EveryWeaponCanBeDraggedIntoViewAndShowsItselfOffOnEveryCar
     Visit();
     for (int car = 1; car <= GlobalTemplate::Int("CarCount"); ++car) {
         if (car > 1) Page("RightArrow");
-        for (const auto& [code, zone] : {std::pair<std::string, const char*>{"FR", "Rear"}, {"LR", "Left"}, {"T", "Top"}}) {
+        for (const auto& [code, zone] :
+             {std::pair<std::string, const char*>{"FR", "Rear"}, {"LR", "Left"}, {"T", "Top"}}) {
             Tap(code + "Btn");
             for (const StoreTemplate* offer : OffersOf("W" + code)) {
                 const Vec2 card = ScreenRect(*FindNode(offer->key + "/Bg")).value().Center();

@@ -142,7 +142,8 @@ TEST_F(GarageStore, SpendingTheCashTurnsTheOtherPagesUpgradesIntoAdverts) {
     Tap("WT1/UpgradeBtn");
     EXPECT_EQ(Mounted("Top"), AtLevel(Offer("WT1"), 2));
     EXPECT_EQ(Game().GetCashCount(), cash);
-    EXPECT_THAT(TakeEvents("quilbo_game_bufflevelup", {"bef", "af", "moneytype", "spendcoin"}), ElementsAre("1 2 ads 0"));
+    EXPECT_THAT(TakeEvents("quilbo_game_bufflevelup", {"bef", "af", "moneytype", "spendcoin"}),
+                ElementsAre("1 2 ads 0"));
 }
 
 TEST_F(GarageStore, ALateAdvertPaysOnceForTheWeaponThatWasPressedWhereverThePlayerIs) {

@@ -67,20 +67,21 @@ def ray_light():
 
 
 def skill_button():
+    on_cue = dict(realTime=True, playOnAwake=False)  # not just because the HUD appears
     edge = dict(radius=92, **IN_PLANE)
     pulse = dict(loop=True, duration=0.8, lifetime=0.8, sizeOverLife=[0.62, 0.88, 1], colorOverLife=fx.FADE[1:])
     fx.effect(
         "ITO/UltimateSkill_idle",
         fx.ring(290, palette.YELLOW, **pulse),
         fx.glitter(200, colors=GOLD, rate=12, speed=[40, 140], **edge),
-        realTime=True,
+        **on_cue,
     )
     fx.effect(
         "ITO/UltimateSkill_ready",
         fx.ring(460, palette.YELLOW, lifetime=0.45),
         fx.stars(220, 9, speed=[350, 650], **edge),
         fx.flash(330, lifetime=0.2),
-        realTime=True,
+        **on_cue,
     )
 
 

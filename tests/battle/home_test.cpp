@@ -44,6 +44,16 @@ TEST_F(Home, LevelsWrapRoundAndTheStripShowsThePlaceInTheTheme) {
     EXPECT_EQ(FindNode("KillLayer/Layer")->ChildCount(), Scene().Map().AICount);
 }
 
+TEST_F(Home, NobodyIsHurtBeforeTheFirstTouch) {
+    mGame->Boot();
+    for (int weapon = 1; weapon <= GlobalTemplate::Int("WFRCount"); ++weapon) {
+        CarStuffsHelper::SetUsedFR(weapon);
+        Reload();
+        mGame->Wait(3);
+        for (const Car& car : Scene().Map().cars()) EXPECT_EQ(car.HP, car.TotalHP) << weapon;
+    }
+}
+
 TEST_F(Home, TheDeveloperStripStepsLevelsAndLoadsAKeyOnce) {
     BootOnLevel(2);
     EXPECT_FALSE(IsShown("CheatingSelectLevel"));
@@ -69,10 +79,9 @@ TEST_F(Home, TheDeveloperStripStepsLevelsAndLoadsAKeyOnce) {
 
 TEST_F(Home, OnlyATrialThatWasTakenIsOfferedForSaleAfterTheWin) {
     for (const bool taken : {false, true}) {
-        PrefsStore::SetInt("LastWeaponTrialPopLevelIndex", 0);
         BootOnLevel(1);
-        const StoreTemplate& weapon = *CarStuffsHelper::GetCanOpenWeapon("WLR");
-        CarStuffsHelper::SetOpen(*weapon.Weapon);
+        CarStuffsHelper::SetOpen(*CarStuffsHelper::GetCanOpenWeapon("WLR")->Weapon);
+        PrefsStore::SetInt("LastWeaponTrialPopLevelIndex", 0);
         Reload();
         EXPECT_FALSE(IsShown("HomeLayer"));
         Choose(taken ? "TrialBtn" : "TrialLayer/CloseBtn");

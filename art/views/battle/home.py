@@ -50,6 +50,7 @@ def _developer_strip():
 def layer():
     top = ui.node(
         "HomeTop",
+        ui.image("Dusk", "fade_down", anchor="top", pivot="top", at=(0, 120), size=(0, 620), color=f"{INK}70"),
         ui.label("LevelNameLabel", "@3001", "hero", font=76, anchor="top", at=(0, -140), size=(500, 90)),
         ui.node("LevelMark", anchor="top", at=(0, -250), size=(720, 100)),
         _developer_strip(),
@@ -81,7 +82,7 @@ def _start_hint():
     finger = ui.image("Finger", "finger", size=92, at=(-90, -34), TweenAnimation=sweep)
     words = ui.label("drag2PlayLabel", "@3007", "button", at=(0, 62), size=(600, 56), TweenAnimation=ui.pulse(1.05))
     return ui.node(
-        "drag2Play", words, track, ends, finger, anchor="bottom", at=(0, 375), size=(600, 180), CanvasGroup={}
+        "drag2Play", words, track, ends, finger, anchor="bottom", at=(0, 362), size=(600, 180), CanvasGroup={}
     )
 
 

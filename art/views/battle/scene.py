@@ -12,8 +12,8 @@ from . import home, hud
 RIG = (0, 14, -17)
 PITCH = 26
 # The home screen's view. The scenery bears up to 40 degrees of yaw.
-HOME_EYE = (6.6, 4.9, -10.4)
-HOME_YAW, HOME_PITCH = -31, 16
+HOME_EYE = (7.3, 4.5, -9.4)
+HOME_YAW, HOME_PITCH = -38, 16
 
 ROAD_HALF_WIDTH = 8
 RUN_OUT = 20000  # of floor after a win

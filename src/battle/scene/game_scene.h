@@ -93,6 +93,7 @@ private:
     void ChooseLevel();
     void BuildLevel();
     void AddCar(Vec3 position);
+    void HoldFire(bool hold);
     void AddLevelMarkLayer();
     void AddKillLayer();
     void InitChallengeMode();

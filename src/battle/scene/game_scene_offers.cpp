@@ -85,6 +85,7 @@ void GameScene::FitTrialWeapon(const StoreTemplate& weapon) {
     CarStuffsHelper::SetTrial(weapon.Slot, weapon.Index);
     if (mUpgradeLayer) mUpgradeLayer->UpdatePanel();
     mHost->RefreshWeapon(weapon.Slot, weapon.Index);
+    mHost->HoldFire(true);
     if (weapon.Slot == kSlotT) RefreshSkillBtn();
     InitHP();
     RefreshCarSceneBtn();

@@ -75,6 +75,7 @@ void GameScene::StartRun() {
     SetCameraFarView();
     SwapHomeForHud();
 
+    HoldFire(false);
     Map().Play();
     ShowTutorialBoard("LR");
     if (SkillUnlimited)

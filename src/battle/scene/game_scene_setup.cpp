@@ -161,6 +161,12 @@ void GameScene::BuildLevel() {
     map.InitPlayers(level.AIs, level.AIsDirection, level.SpecificType);
     AddCar(kZero);
     map.InitAIAttribute();
+    HoldFire(true);
+}
+
+// The first wave waits within reach of the player's weapons, and the player within reach of theirs.
+void GameScene::HoldFire(bool hold) {
+    for (Car& car : Map().cars()) car.HoldFire(hold);
 }
 
 void GameScene::AddCar(Vec3 position) {

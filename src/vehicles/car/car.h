@@ -117,6 +117,8 @@ public:
     /// in place of the number. Without `explosion` nothing breaks off and a dead car stays whole.
     virtual void BeAttacked(float ap, Ref<WeaponHelper> weapon, Vec3 diePos = kZero, std::string_view deductText = {},
                             bool explosion = true);
+    /// While it is held, the weapons that the car has now notice no other car.
+    void HoldFire(bool hold);
     /// Gives back that share of `TotalHP`.
     void AddHealth(float health);
 
@@ -201,6 +203,8 @@ private:
     float mMinHorizontalOffsetFactor = 0;      // eases up to that from the start
     float preDotV = 0;                         // the tilt one step ago
     bool LockRotationWhenFly = false;
+
+    std::vector<Ref<Collider>> mHeldWeaponColliders;
 
     bool mIsAccelerating = false;
     float mAccelerateTimeRemaining = 0;

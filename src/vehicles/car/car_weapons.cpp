@@ -13,6 +13,18 @@
 
 namespace vehicles {
 
+void Car::HoldFire(bool hold) {
+    for (const Ref<Collider>& collider : std::exchange(mHeldWeaponColliders, {}))
+        if (collider) collider->SetEnabled(true);
+    if (!hold) return;
+    const LayerMask weaponLayers = Layers::Mask({"WeaponZone", "MeleeWeapon"});
+    for (Collider& collider : GetNode().GetAllInChildren<Collider>(Search::All)) {
+        if (!collider.IsEnabled() || (MaskOf(collider.GetNode().Layer()) & weaponLayers) == 0) continue;
+        collider.SetEnabled(false);
+        mHeldWeaponColliders.emplace_back(collider);
+    }
+}
+
 Ref<WeaponHelper> Car::Mount(Node& zone, const CarStuffTemplate* row) {
     if (const auto old = zone.Get<WeaponHelper>()) {
         mCarBody->RemoveWeapons(old);

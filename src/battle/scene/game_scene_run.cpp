@@ -218,6 +218,7 @@ void GameScene::RebornGame() {
     Game().ResetGameData(false);
     mIsStandForReborn = true;
     ccdrag2Play->alpha = 1;
+    ccdrag2Play.GetNode().SetLocalPosition(kZero);  // its place on the home screen is where the car now stands
     SkillIsEffect = false;
 
     mHost->IsProtect = true;

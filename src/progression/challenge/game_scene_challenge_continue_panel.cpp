@@ -26,6 +26,7 @@ GameSceneChallengeContinuePanel& GameSceneChallengeContinuePanel::Create(Node& p
 }
 
 void GameSceneChallengeContinuePanel::OnViewCreated() {
+    GetNode().Add<ChoiceGate>();  // It is never shown as a popup, which would give it one.
     const ChallengeManager& run = ChallengeManager::instance();
     cclevel->SetText(StringTemplate::Text("@26025", run.levelIndex() + 1));
     ChallengeLevelsInfo::Create(ccLevelsInfoNode).MarkDeath();

@@ -1,6 +1,4 @@
 #include "app/state/car_stuffs_helper.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/text_check.h"
 #include "popups/offers/diamond_ads_layer.h"
 #include "popups/offers/new_weapon_layer.h"
 #include "popups/offers/trial_layer.h"
@@ -19,20 +17,7 @@ protected:
         open();
         RunFor(seconds);
         Node& popup = Ui().ChildAt(Ui().ChildCount() - 1);
-        for (const Vec2i size : {Vec2i(720, 960), Vec2i(540, 960), Vec2i(420, 980)}) {
-            Screen::SetSize(size);
-            Frames();
-            EXPECT_THAT(FindTextFaults(popup), IsEmpty());
-            int buttons = 0;
-            for (const Ref<CustomButton>& button : popup.GetAllInChildren<CustomButton>()) {
-                const Node& node = button->GetNode();
-                if (!IsVisible(node)) continue;
-                ++buttons;
-                const Ref<Node> hit = HitTest(ScreenRect(node)->Center());
-                EXPECT_TRUE(hit && hit->IsWithin(node)) << node.Name() << " is covered or off the screen";
-            }
-            EXPECT_GT(buttons, 0);
-        }
+        EXPECT_GT(ExpectFitsEveryScreen(popup), 0);
         popup.DestroyNow();
     }
 
@@ -71,7 +56,7 @@ protected:
 };
 
 TEST_F(PopupLayout, EveryTextFitsAndEveryButtonIsReachableInEveryLanguage) {
-    for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean"}) {
+    for (const char* language : kSystemLanguages) {
         SCOPED_TRACE(language);
         mSettings.language = language;
         FreshInstall();

@@ -3,6 +3,7 @@
 #include "core/ui/popup_panel.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_check.h"

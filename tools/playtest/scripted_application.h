@@ -29,6 +29,9 @@ public:
         Ads ads = Ads::Rewarded;
         float adSeconds = 0;  ///< real time until an advert's result; with 0 it comes inside the call
         std::vector<AnalyticsEvent> events;
+        bool canRate = false;  ///< the platform has a rating dialog, which the desktop has not
+        int ratingsAsked = 0;
+        int appSettingsOpened = 0;
     };
     static Script& GetScript() { return Service<Script>(); }
 
@@ -41,6 +44,9 @@ public:
     void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) override {
         GetScript().events.push_back({std::string(eventName), parameters});
     }
+    bool CanRateInGame() override { return GetScript().canRate; }
+    void RateInGame() override { ++GetScript().ratingsAsked; }
+    void GotoAppSettings() override { ++GetScript().appSettingsOpened; }
 
 private:
     bool HasAdvert() override {

@@ -62,6 +62,17 @@ TEST_F(Store, ReachesTheDiskUnasked) {
     }
 }
 
+TEST_F(Store, WritesABatchWholeAndAtOnce) {
+    {
+        const PrefsStore::Batch batch;
+        PrefsStore::SetInt("paid", 1);
+        PrefsStore::Save();
+        EXPECT_TRUE(OnDisk().empty());
+        PrefsStore::SetInt("delivered", 1);
+    }
+    EXPECT_EQ(OnDisk().size(), 2u);
+}
+
 TEST_F(Store, SetsEachDamagedFileAsideAndUsesTheCopyBefore) {
     for (const int level : {1, 2}) {
         PrefsStore::SetInt("level", level);

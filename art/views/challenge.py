@@ -89,7 +89,7 @@ def _panel():
         size=(BOARD, 2 * TILE[1] + GAP),
     )
     frame = ui.image(
-        "selected", "highlight", size=TILE, color=ORANGE, Image={"borderScale": 1.1}, TweenAnimation=ui.blink(0.45, 0.5)
+        "selected", "highlight", size=TILE, color=ORANGE, Image={"borderScale": 1.3}, TweenAnimation=ui.blink(0.6, 0.5)
     )
     rules = ui.label("@challenge_rules", "", "body", anchor="top", at=(0, -124), size=(BOARD, 76))
     return ui.popup(

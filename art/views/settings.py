@@ -51,7 +51,7 @@ def _home():
     footer = ui.column(
         "footer",
         ui.node("agreement", _link("user", "@9015", -112), _link("privacy", "@9014", 112), size=(440, 44)),
-        ui.text_button("VersionLabel", "@9002", "caption", size=(440, 40)),
+        ui.label("VersionLabel", "@9002", "caption", size=(440, 40), Text={"takesHits": True}, **ui.pressable("none")),
         ui.label("support", "@30019", "caption", font=21, size=(440, 30)),
         spacing=0,
         at=(0, -160),

@@ -10,17 +10,18 @@ BUTTON_Y, BUTTON_HEIGHT = 81, 98  # where code puts "get"
 
 def _slot(day, x, y, width=SLOT[0]):
     """Code colours the card and its words."""
-    words = dict(size=(-28, 42), Text={"outlineColor": WHITE, "shadow": [0, 0]})
+    words = dict(size=(SLOT[0] - 28, 42), Text={"outlineColor": WHITE, "shadow": [0, 0]})
+    shift = (width - SLOT[0]) / 6  # a wide slot's picture keeps clear of the day
     card = ui.image(
         "bg",
         "Progression/tile",
-        ui.image("Glow", "glow", size=(width, 190), at=(0, 4)),
-        ui.image("icon", "end_icon_money", scale=0.7, at=(0, 4)),
-        ui.label("title", "@5002", font=32, anchor="top", at=(0, -34), **words),
-        ui.label("count", "x 500", font=34, anchor="bottom", at=(0, 40), **words),
+        ui.image("Glow", "glow", size=(width - 2 * shift, 190), at=(shift, 4)),
+        ui.image("icon", "end_icon_money", scale=0.7, at=(shift, 4)),
+        ui.label("title", "@5002", font=32, anchor="top_left", at=(SLOT[0] / 2, -34), **words),
+        ui.label("count", "x 500", font=34, anchor="bottom", at=(shift, 40), **words),
         size=(0, 0),
     )
-    tick = ui.image("Image", "icon_tick", size=116, at=(0, 4))
+    tick = ui.image("Image", "icon_tick", size=116, at=(shift, 4))
     claimed = ui.image("getted", "rounded", tick, size=(-4, -4), color=f"{INK}78", active=False)
     return ui.node(f"item{day:02}", card, claimed, at=(x, y), size=(width, SLOT[1]))
 

@@ -7,16 +7,16 @@ namespace {
 using UrgentTasks = PanelTest;
 
 TEST_F(UrgentTasks, OnlyAReachedTargetPaysAndEitherWayIsReported) {
-    const UrgentTaskTemplate& row = UrgentTaskTemplate::Require("beat5");
+    const int reward = UrgentTaskTemplate::Require("beat5").gemRewardCount;
     struct Case {
         int kills;
         int diamonds;
         std::string report;
     };
     for (const Case& run : {Case{2, 0, "result=fail percentage=0.4 percentage_desc=2/5"},
-                            {7, row.gemRewardCount, "result=success percentage=1 percentage_desc=5/5"}}) {
+                            {7, reward, "result=success percentage=1 percentage_desc=5/5"}}) {
         FreshInstall();
-        UrgentTaskPanel& panel = UrgentTaskPanel::Create(row);
+        UrgentTaskPanel& panel = UrgentTaskPanel::Create(UrgentTaskTemplate::Require("beat5"));
         // Events count while the banner is still up.
         panel.Excute(UrgentTaskType::hitObstacle);
         for (int kill = 0; kill < run.kills; ++kill) panel.Excute(UrgentTaskType::beat);

@@ -1,0 +1,108 @@
+#include "app/state/car_helpers.h"
+#include "journeys/battle_journey.h"
+#include "journeys/practice_road.h"
+#include "progression/challenge/challenge_prize.h"
+
+namespace playtest {
+namespace {
+
+
+/// A player who has just come to the challenge, whose levels are short and empty unless a test says otherwise.
+class Challenge : public BattleJourney {
+protected:
+    Challenge() {
+        for (const LevelInfoTemplate* level : Run().currentTheme().LevelsList) PracticeRoad().Replace(*level);
+    }
+
+    static ChallengeManager& Run() { return ChallengeManager::instance(); }
+    static int DiamondsOf(int levels) {
+        int sum = 0;
+        for (int i = 0; i < levels; ++i) sum += ChallengeReward(i).gemReward;
+        return sum;
+    }
+
+    /// With the flags that the guide hands out.
+    void Enter() {
+        BootOnLevel(10);
+        SkipLessons();
+        Choose("ChallengeBtn");
+        Choose("ChallengePanel/challenge");
+        AwaitReload();
+        ASSERT_TRUE(GameScene::IsChallenge());
+        EXPECT_EQ(Game().GetFlagCount(), 0);
+    }
+    void WinLevel(int number) {
+        ASSERT_EQ(&Scene().Level(), Run().currentTheme().LevelsList.at(number - 1));
+        ASSERT_EQ(Autoplay(), Bot::Result::won);
+        mGame->Until("GameSceneChallengeResultPanel/confirm");
+        EXPECT_EQ(TextOf("GameSceneChallengeResultPanel/title"), StringTemplate::Text("@26031", number));
+        Choose("confirm");
+        AwaitReload();
+    }
+    void RollIntoTheRiver(int continuesLeft) {
+        mGame->Down(Road());
+        mGame->Up();
+        mGame->Until("GameSceneChallengeContinuePanel");
+        EXPECT_EQ(TextOf("continueNode/challengeTimes"), StringTemplate::Text("@26028", continuesLeft));
+    }
+};
+
+TEST_F(Challenge, ARunIsContinuedGivenUpAndPaysForTheLevelThatItCleared) {
+    PracticeRoad().WithTwoGaps().Replace(*Run().currentTheme().LevelsList[1]);
+    Enter();
+    WinLevel(1);
+
+    RollIntoTheRiver(3);
+    Choose("continueNode/continue");
+    mGame->Wait(0.5f);
+    EXPECT_FALSE(Game().IsDie);
+    RollIntoTheRiver(2);
+    Choose("nothanks");
+    AwaitReload();
+    EXPECT_FALSE(GameScene::IsChallenge());
+
+    EXPECT_THAT(OpenPopups(), testing::Contains("ChallengePanel"));
+    const int diamonds = Game().GetDiamondCount() + DiamondsOf(1);
+    Choose("getRewards");
+    Choose("ChallengePanel/challenge");
+    EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@26034")) << "the flags are spent";
+    Choose("ChallengePanel/close");
+    mGame->Until("ChallengeBtn");
+    EXPECT_EQ(TextOf("TopTop/DiamondLabel"), std::to_string(diamonds));
+    EXPECT_EQ(Game().CurrentLevel, 10);
+
+    Relaunch();
+    mGame->Boot();
+    EXPECT_FALSE(FindNode("ChallengePanel"));
+    EXPECT_EQ(Game().GetDiamondCount(), diamonds);
+}
+
+TEST_F(Challenge, NineWinsWithABreakBetweenThemEarnTheCar) {
+    Enter();
+    for (int level = 1; level <= kChallengeLevels; ++level) {
+        ASSERT_NO_FATAL_FAILURE(WinLevel(level));
+        if (level != 4) continue;
+        Choose("HomeSettingBtn");
+        AwaitReload();
+        EXPECT_FALSE(GameScene::IsChallenge());
+        Choose("ChallengeBtn");
+        Choose("ChallengePanel/continue");
+        AwaitReload();
+    }
+    EXPECT_FALSE(GameScene::IsChallenge());
+    EXPECT_FALSE(CarUnlockHelper::GetIsUnlock(RewardCar()));
+
+    const int diamonds = Game().GetDiamondCount() + DiamondsOf(kChallengeLevels - 1);
+    Choose("getRewards");
+    mGame->Until("rewardIcon");
+    mGame->Until("ChallengeBtn");
+    EXPECT_TRUE(CarUnlockHelper::GetIsUnlock(RewardCar()));
+    EXPECT_EQ(Game().GetDiamondCount(), diamonds);
+
+    mGame->Wait(1);
+    mGame->Down(Road());
+    EXPECT_TRUE(Scene().IsPlayingGame()) << "the last win must not outlast the challenge";
+}
+
+}  // namespace
+}  // namespace playtest

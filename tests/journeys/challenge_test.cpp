@@ -6,7 +6,6 @@
 namespace playtest {
 namespace {
 
-
 /// A player who has just come to the challenge, whose levels are short and empty unless a test says otherwise.
 class Challenge : public BattleJourney {
 protected:

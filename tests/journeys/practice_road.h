@@ -32,9 +32,8 @@ public:
         Put("Terminal/Finish", mLength);
         engine::Json map{{"MapElements", mElements}};
         for (int i = 0; i < std::ssize(mSegments); ++i)
-            map["MapSegments"].push_back({{"path", "Entities/Map/Meadow/" + mSegments[i]},
-                                          {"posZ", StartOf(i)},
-                                          {"length", kSegmentLength}});
+            map["MapSegments"].push_back(
+                {{"path", "Entities/Map/Meadow/" + mSegments[i]}, {"posZ", StartOf(i)}, {"length", kSegmentLength}});
         engine::Resources::Provide(level.JsonName, "json", map.dump());
     }
 

@@ -72,7 +72,8 @@ TEST_F(ChallengeViews, CollectingPaysTheClearedLevelsOnceAndIsSavedAtThePress) {
         Tap("close");
         EXPECT_EQ(Game().GetDiamondCount(), DiamondsOf(run.paidLevels));
         EXPECT_EQ(Game().mRebornCount, run.cleared == kChallengeLevels ? 0 : 2);
-        EXPECT_THAT(TakeEvents(), Contains(Format("zv_challenge_reward challenge_lev={0}", run.reportedLevel)).Times(1));
+        EXPECT_THAT(TakeEvents(),
+                    Contains(Format("zv_challenge_reward challenge_lev={0}", run.reportedLevel)).Times(1));
 
         Await("challenge");
         EXPECT_EQ(Part("selected").Parent(), Ref<Node>(Part("grids").ChildAt(0)));

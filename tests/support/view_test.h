@@ -11,7 +11,8 @@
 
 namespace app {
 
-inline constexpr std::array kSystemLanguages{"English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean"};
+inline constexpr std::array kSystemLanguages{"English", "ChineseSimplified", "ChineseTraditional", "Japanese",
+                                             "Korean"};
 
 /// Adds a real finger, and ways to look at the root canvas, to `AppTest` or a fixture derived from it.
 template <class Base>

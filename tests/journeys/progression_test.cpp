@@ -88,7 +88,8 @@ TEST_F(Progression, AnUrgentTaskIsCountedOnTheRoadAndPaidAtTheWin) {
 
     mGame->Down(Road());
     EXPECT_EQ(TextOf("UrgentTaskPanel/desc"), StringTemplate::Text(task.description, task.value));
-    ASSERT_TRUE(mGame->RunUntil([] { return IsShown("UrgentTaskPanel/getted"); }, 60));
+    const std::string done = Format("{0}/{0}", task.value);
+    ASSERT_TRUE(mGame->RunUntil([&] { return TextOf("UrgentTaskPanel/progress") == done; }, 60));
     EXPECT_EQ(Game().GetDiamondCount(), 0);
     ASSERT_TRUE(mGame->RunUntil([] { return Game().IsFinish; }));
     EXPECT_EQ(Game().GetDiamondCount(), task.gemRewardCount);

@@ -22,7 +22,7 @@ TEST_F(UrgentTasks, OnlyAReachedTargetPaysAndEitherWayIsReported) {
         for (int kill = 0; kill < run.kills; ++kill) panel.Excute(UrgentTaskType::beat);
         Await("thumbnail");
         EXPECT_FALSE(Shows("entry"));
-        EXPECT_EQ(Shows("getted"), run.diamonds > 0);
+        EXPECT_EQ(Part("getted").Get<RawImage>()->Alpha(), run.diamonds > 0 ? 1 : 0);
 
         panel.TakeRewards();
         EXPECT_EQ(Game().GetDiamondCount(), run.diamonds);

@@ -7,7 +7,7 @@
 
 namespace progression {
 
-/// Nine dots and the prize, 500 x 64 units: how far the challenge had come when the strip was made.
+/// Nine dots and the prize, 600 x 64 units: how far the challenge had come when the strip was made.
 class ChallengeLevelsInfo final : public View {
 public:
     static ChallengeLevelsInfo& Create(Node& parent);

@@ -27,7 +27,7 @@ void ContentInfoBox::OnViewCreated() {
     OnExitClick(ccclose, [this] { OnClickClose(); });
     OnExitClick(ccfeature, [this] { OnClickFeature(); });
     ccclose.GetNode().SetActive(false);
-    After(kCloseButtonDelay, [this] { ccclose.GetNode().SetActive(true); });
+    After(kCloseButtonDelay, [this] { OnDelayShowClose(); });
 }
 
 void ContentInfoBox::OnClickFeature() {

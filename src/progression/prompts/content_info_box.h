@@ -17,6 +17,7 @@ public:
 
 private:
     void OnViewCreated() override;
+    void OnDelayShowClose() { ccclose.GetNode().SetActive(true); }
     void OnClickFeature();
     void OnClickClose();
     static void TrackCollectEvent(std::string_view type);

@@ -11,8 +11,8 @@ void RatePanel::Create(Node& parent, Callback<bool> chooseCallback) {
 
 void RatePanel::OnViewCreated() {
     ccIntroLabel->SetText(StoreWording("@30014"));
-    OnExitClick(cclike, [this] { Choose(true); });
-    OnExitClick(ccunlike, [this] { Choose(false); });
+    OnExitClick(cclike, [this] { OnClickLike(); });
+    OnExitClick(ccunlike, [this] { OnClickUnlike(); });
 }
 
 void RatePanel::Choose(bool like) {

@@ -14,6 +14,8 @@ public:
 
 private:
     void OnViewCreated() override;
+    void OnClickLike() { Choose(true); }
+    void OnClickUnlike() { Choose(false); }
     void Choose(bool like);
     static void UEventRate(std::string_view result);
 

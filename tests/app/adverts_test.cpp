@@ -102,6 +102,19 @@ TEST_F(Adverts, ARuleThatIsOffOrDoesNotReadAllowsNothing) {
     }
 }
 
+TEST_F(Adverts, SwitchingThemOffSparesOnlyTheRewardedOnes) {
+    UseRules(R"({"Banner": {"state": 1, "open_level": 3}, "ad_native": {"state": 1, "open_level": 1, "interval": 0},
+                 "ad_reward_bonus": {"state": 1, "open_level": 1}})");
+    for (const bool on : {true, false}) {
+        PrefsStore::SetFlag("[AdsDisable]", !on);
+        const LogCapture log(LogLevel::Info);
+        Game().ShowBanner();
+        EXPECT_EQ(log.Contains("ShowBanner"), on);
+        EXPECT_EQ(Game().CanShowNativeAd(eAdsTag::native_end), on);
+        EXPECT_THAT(Rewarded(NewView()), testing::EndsWith("rewarded"));
+    }
+}
+
 TEST_F(Adverts, ANativeAdvertCoolsDownFromWhenItWasTakenAway) {
     UseRules(R"({"ad_native": {"state": 1, "open_level": 1, "interval": "2.5"}})");
     Game().ShowNativeAd(eAdsTag::native_end, 350);

@@ -1,7 +1,6 @@
 #include "app/boot/game_application.h"
 #include "app/boot/loading_scene.h"
 #include "battle/scene/game_scene.h"
-#include "engine/store/prefs_store.h"
 #include "engine/ui/input_field.h"
 
 namespace battle {
@@ -33,13 +32,11 @@ void OnCSLShowAdDebuggerClicked() {
 
 void GameScene::GrantCheats() {
     GameManager& game = Game();
-    game.IsFreeAll = true;
-    PrefsStore::SetFlag("cheatingState", true);
+    game.StartCheating();
     game.AddCashCount(kCheatMoney, kCheatReason);
     game.AddDiamondCount(kCheatMoney, kCheatReason);
     game.AddFlagCount(kCheatFlags, kCheatReason);
     RefreshCurrencyCount();
-    game.IsCheatingSelectLevel = true;
     RefreshCheatingSelectLevel();
 }
 

@@ -10,9 +10,11 @@ namespace core {
 /// was seen. The feedback runs on real time, so it plays while the game is paused.
 class ButtonBase : public Component, public PressHandler, public DragHandler {
 public:
+    using onClickEvent = Event<const PointerEvent&>;
+
     Event<> onClick;
     /// Used only while `onClick` has no handlers.
-    Event<const PointerEvent&> onClickedEvent;
+    onClickEvent onClickedEvent;
 
     /// Plays the press sound.
     bool NeedClickUpSound = true;

@@ -128,7 +128,7 @@ def screen(site):
 def flags(site):
     _stands(site, TEAL)
     site.line(lambda random: flag(random.choice(SHIRTS), 8), 9.5, 6)
-    site.add(bunting([GOLD, WHITE, RED], 10).at(z=20))
+    site.add(bunting([GOLD, WHITE, RED]).at(z=20))
 
 
 def trophy(site):

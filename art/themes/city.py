@@ -5,7 +5,7 @@ from kit.shapes import box, circle, decal, hull, lathe, sign, sphere, star, toru
 from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
-from themes.props import HEADROOM, SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
+from themes.props import HEADROOM, HEADROOM, SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
 from themes.site import Band, Theme
 
 TARMAC, PAVEMENT, NIGHT = "#3c3f70", "#5a5596", "#1c1846"
@@ -85,9 +85,9 @@ def stall(random):
 
 
 def lanterns():
-    sag = [(x, 9 + 1.4 * (x / SPAN) ** 2, 0) for x in (SPAN * i / 3 for i in range(-3, 4))]
+    sag = [(x, HEADROOM - 1.4 + 1.4 * (x / SPAN) ** 2, 0) for x in (SPAN * i / 3 for i in range(-3, 4))]
     lights = Solid.of(sphere(0.5, ("#ff5a4a", AMBER)[i % 2], 5, 3).at(x, y - 0.55) for i, (x, y, _) in enumerate(sag))
-    return tube(sag, 0.05, PAVEMENT, 3) + lights.glowing() + post(0.16, 10.4, PAVEMENT).at(SPAN).mirrored()
+    return tube(sag, 0.05, PAVEMENT, 3) + lights.glowing() + post(0.16, HEADROOM, PAVEMENT).at(SPAN).mirrored()
 
 
 def sign_gantry():

@@ -93,8 +93,8 @@ def house(wall, roof, width=5.5, height=3.6, depth=6, pane=None):
     return solid + roadward(pane).at(-x, 1.9, -depth / 4).repeated(2, z=depth / 2)
 
 
-def bunting(colors, height=9, pole=CREAM):
-    """Pennants strung across the road."""
+def bunting(colors, height=HEADROOM, pole=CREAM):
+    """Pennants strung across the road, above the camera: any lower they would sweep over the fight."""
 
     def on_string(share):
         return SPAN * (2 * share - 1), height - 1.5 * math.sin(math.pi * share)

@@ -33,6 +33,22 @@ TEST_F(Shell, AnswersEachCommandOnALine) {
         EXPECT_EQ(Execute(*mGame, wrong)["ok"], false) << wrong;
 }
 
+TEST_F(Shell, AutoplayDeclinesWhatCoversTheRoadAndStateFollowsTheRun) {
+    const auto run = [&](const char* command) { return Execute(*mGame, command); };
+    EXPECT_EQ(run("autoplay")["ok"], false);
+    run("set LevelIndex 11");
+    run("boot");
+    ASSERT_TRUE(IsShown("GuideLayer"));
+    EXPECT_EQ(run("state")["playing"], false);
+
+    const Json played = run("autoplay 6");
+    EXPECT_EQ(played["result"], "timeout");
+    EXPECT_NEAR(played["seconds"].get<float>(), 6, 0.1);
+    const Json state = run("state");
+    EXPECT_EQ(state["playing"], true);
+    for (const char* field : {"progress", "hp", "z", "speed"}) EXPECT_GT(state.at(field).get<float>(), 0) << field;
+}
+
 TEST_F(Shell, FailsTheRunForAFailedCommandOrALoggedError) {
     const auto run = [&](const char* commands) {
         std::istringstream in(commands);

@@ -8,7 +8,8 @@ UNSEEN = "#ffffff00"
 
 
 def hurt_flash():
-    return ui.image("hurtEffect", "vignette", size=(0, 0), color="#ff000000")
+    """Larger than the screen, so that only its fainter part shows: a saw sets it off several times a second."""
+    return ui.image("hurtEffect", "vignette", size=(0, 0), scale=1.14, color="#ff000000")
 
 
 def _progress():

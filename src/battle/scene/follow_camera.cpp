@@ -9,6 +9,7 @@ namespace battle {
 namespace {
 
 constexpr float kAuthoredAspect = 9.f / 16;
+constexpr float kLowestFollowed = -2;  // beside the road there is no ground to stop a piece of the wreck
 constexpr float kSightLift = 5;
 constexpr float kSightReach = 200;
 
@@ -26,7 +27,8 @@ void FollowCamera::OnCreate() {
 void FollowCamera::OnLateUpdate() {
     FitScreen();
     if (!Target) return;
-    const Vec3 target = Target->Position();
+    Vec3 target = Target->Position();
+    target.y = std::max(target.y, kLowestFollowed);
     GetNode().SetPosition(target + mInitialOffset - kRight * target.x * horizontalFactor);
     FadeOccluder();
 }

@@ -68,4 +68,5 @@ def _task_stamp():
 def sprites():
     suffixes = {language: "" if language == "English" else f"_{language}" for language in FINISH_WORDS}
     banners = {f"Textures/FinishBanner{suffix}": _finish_banner(language) for language, suffix in suffixes.items()}
-    return {**banners, "Textures/Emoji": _emoji(), "Textures/TaskLine": _task_line(), "Textures/TaskStamp": _task_stamp()}
+    task = {"Textures/TaskLine": _task_line(), "Textures/TaskStamp": _task_stamp()}
+    return {**banners, **task, "Textures/Emoji": _emoji()}

@@ -1,9 +1,6 @@
 // Whole runs, by touch alone.
-#include <set>
-
-#include "engine/platform/input.h"
 #include "journeys/battle_journey.h"
-#include "world/elements/hazards.h"
+#include "journeys/practice_road.h"
 
 namespace playtest {
 namespace {
@@ -13,27 +10,19 @@ using enum Bot::Result;
 
 class Battle : public BattleJourney {
 protected:
-    /// Boots on the first level that has a rock in the road, and drives into that.
+    void BootBeforeRock() {
+        PracticeRoad().WithRock().Replace(LevelInfoTemplate::Require("L01"));
+        mGame->Boot();
+    }
+    /// Drives straight on, into the rock.
     void Crash() {
-        constexpr float kRunUp = 60;
-        Ref<MapElementCliff> rock;
-        for (int level = 1; !rock; ++level) {
-            ASSERT_LE(level, 10);
-            Relaunch();
-            BootOnLevel(level);
-            rock = Scene().Map().mapElementsNode().GetInChildren<MapElementCliff>();
-        }
-        const Vec3 at = rock->GetNode().Position();
-        while (Scene().Host().Position().z < at.z - kRunUp) ASSERT_EQ(Autoplay(0.5f), timeout);
-
-        const float pixelsPerUnit = static_cast<float>(Screen::Size().x) / GlobalTemplate::Value("Car_horizontal_move");
+        BootBeforeRock();
         mGame->Down(Road());
-        const auto steerAtIt = [&] {
-            Input::FingerMove(Input::FingerPosition() + Vec2((at.x - Scene().Host().targetX) * pixelsPerUnit, 0));
-            return Game().IsDie;
-        };
-        ASSERT_TRUE(mGame->RunUntil(steerAtIt));
+        ASSERT_TRUE(mGame->RunUntil([] { return Game().IsDie; }, 60));
         mGame->Up();
+    }
+    static bool Teaches(std::string_view textKey) {
+        return IsShown("Tutorial1") && TextOf("Tutorial1Label") == StringTemplate::Text(textKey);
     }
 };
 
@@ -62,6 +51,11 @@ TEST_F(Battle, WinningLevelOnePaysForTheKillsAndLeadsToLevelTwo) {
     mGame->Boot();
     EXPECT_EQ(Game().CurrentLevel, 2);
     EXPECT_EQ(Game().GetCashCount(), cash + pay);
+}
+
+TEST_F(Battle, SteeringRoundTheRockWins) {
+    BootBeforeRock();
+    EXPECT_EQ(Autoplay(), won);
 }
 
 TEST_F(Battle, ARevivedCarWaitsForATouchAndGoesOnToWin) {
@@ -121,19 +115,29 @@ TEST_F(Battle, PauseHoldsTheRunEndsSlowMotionAndCanRestart) {
 }
 
 TEST_F(Battle, TheFirstLevelsTeachAllThreeLessonsOnce) {
-    std::set<std::string> taught;
-    const auto playLevel = [&](int level) {
+    mGame->Boot();
+    mGame->Down(Road());
+    mGame->Up();
+    EXPECT_TRUE(mGame->RunUntil([] { return Teaches("@9007"); }, 1));
+    EXPECT_TRUE(mGame->RunUntil([] { return Teaches("@9008"); }));
+    EXPECT_LT(Time::Scale(), 0.5f);
+    ASSERT_EQ(Autoplay(), won);
+    EXPECT_TRUE(TutorialHelper::GetTState());
+
+    const auto boardsShownOn = [&](int level) {
         Relaunch();
         BootOnLevel(level);
+        std::vector<std::string> boards;
         while (Autoplay(0.25f) == timeout)
-            if (IsShown("Tutorial1")) taught.insert(*TextOf("Tutorial1Label"));
+            if (IsShown("Tutorial1")) boards.push_back(*TextOf("Tutorial1Label"));
+        return boards;
     };
-    for (const int level : {1, 2, 3}) playLevel(level);
-    EXPECT_THAT(taught, testing::UnorderedElementsAre(StringTemplate::Text("@9007"), StringTemplate::Text("@9008"),
-                                                      StringTemplate::Text("@9009")));
-    taught.clear();
-    playLevel(2);
-    EXPECT_THAT(taught, IsEmpty());
+    std::vector<std::string> boards;
+    int level = 1;
+    while (!TutorialHelper::GetTrapState() && level < 5) boards = boardsShownOn(++level);
+    EXPECT_THAT(boards, testing::Contains(StringTemplate::Text("@9009")));
+    EXPECT_TRUE(TutorialHelper::GetLRState());
+    EXPECT_THAT(boardsShownOn(level), IsEmpty());
 }
 
 }  // namespace

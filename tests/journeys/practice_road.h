@@ -20,6 +20,12 @@ public:
         mLength = 400;
         return *this;
     }
+    /// In the middle of the road. A revived car stands beyond it.
+    PracticeRoad& WithRock() {
+        world::WriteVector(Put("Cliff/CliffMeadow", 200), "rb", {0, 0.3f, 13});
+        mLength = 350;
+        return *this;
+    }
     /// Far enough apart for each sprint to end before the next.
     PracticeRoad& WithBoosts(int count) {
         constexpr float kSpacing = 150;

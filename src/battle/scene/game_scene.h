@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/boot/loading_scene.h"
 #include "app/state/game_manager.h"
 #include "battle/widgets/guide_layer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -36,8 +38,8 @@ public:
     /// The key of a level row that the next load plays, whatever the mode.
     static inline Global<std::string> CSLName;
 
-    /// The scene that is loaded, or none.
-    static Ref<GameScene> Current() { return Game().GetGameScene().As<GameScene>(); }
+    /// The scene that is loaded, or none. Asking before the boot does not load the game's state.
+    static Ref<GameScene> Current() { return Scenes::Current() == kGameScene ? Game().GetGameScene().As<GameScene>() : nullptr; }
 
     /// From the first touch until the next load.
     bool IsPlayingGame() const { return mIsPlayingGame; }

@@ -39,7 +39,9 @@ public:
     static inline Global<std::string> CSLName;
 
     /// The scene that is loaded, or none. Asking before the boot does not load the game's state.
-    static Ref<GameScene> Current() { return Scenes::Current() == kGameScene ? Game().GetGameScene().As<GameScene>() : nullptr; }
+    static Ref<GameScene> Current() {
+        return Scenes::Current() == kGameScene ? Game().GetGameScene().As<GameScene>() : nullptr;
+    }
 
     /// From the first touch until the next load.
     bool IsPlayingGame() const { return mIsPlayingGame; }

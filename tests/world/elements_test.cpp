@@ -241,5 +241,29 @@ TEST_F(Elements, AGapIsClearedAtFullSpeedAndLeavesNoCarStranded) {
     }
 }
 
+TEST_F(Elements, WhereverACarDiesTheNewOneStandsOnTheRoadAndCanDriveStraightOn) {
+    const Json ramp = Element("Accelerator/WideRampMeadow", kForward * 91.5f);
+    const Json drop = Element("Cliff/Drop", kPlace, Reborn()), rock = Element("Cliff/CliffMeadow", kPlace, Reborn());
+    const struct {
+        Json level;
+        float x, from;
+    } kCases[] = {{Level({ramp, drop}, "Gap"), -7.2f, 55}, {Level({drop}, "KeepLeft"), 4, 61}, {Level({rock}), 3, 70}};
+    for (const auto& [level, x, from] : kCases) {
+        for (float z = from; z < 115; z += 3) {
+            SCOPED_TRACE(fmt::format("x {}, z {}", x, z));
+            NewMap();
+            mMap->Serialize(level, false);
+            AddHost(mMap->FindRevivePoint({x, 5, z})).ToStatic(0);
+            RunFor(1);
+            ASSERT_TRUE(mHost->IsGrounded());
+            mMap->StartByReborn();
+            mHost->StartDrive();
+            DriveTo(130);
+            EXPECT_FALSE(mHost->die);
+        }
+        EXPECT_THAT(mMap->FindRevivePoint({x, 5, 20}), IsNear(Vec3(x, 0, 20), 0.01f)) << "open road: on the spot";
+    }
+}
+
 }  // namespace
 }  // namespace world

@@ -22,6 +22,7 @@ TEST_F(LevelFile, AFaultEndsTheLoadAndNamesTheFileAndTheKey) {
         {"/MapSegments/1/length", 0, R"(: MapSegments[1]: "length" must be above 0)"},
         {"/MapSegments/1/posZ", 40.0, R"(: MapSegments[1]: "posZ" must be an integer)"},
         {"/MapSegments/1/posZ", 1LL << 40, R"(: MapSegments[1]: "posZ" must be an integer)"},
+        {"/MapSegments/5/posZ", -2'000'000'000, R"(: MapSegments[5]: "posZ" is too far)"},
         {"/MapSegments/0/path", "Nowhere", R"(: MapSegments[0]: "path" cannot be used)"},
         {"/MapElements/0", 7, R"(: MapElements[0]: "path" is missing)"},
         {"/MapElements/0/pz", 100, R"(: MapElements[0]: "pz" must be a real)"},
@@ -40,6 +41,11 @@ TEST_F(LevelFile, AFaultEndsTheLoadAndNamesTheFileAndTheKey) {
         EXPECT_THAT([&] { mMap->Serialize(level, true, "Levels/Bad"); },
                     ThrowsMessage<Error>(HasSubstr(std::string("Levels/Bad") + error)));
     }
+
+    LevelInfoTemplate row;
+    row.key = "L99";
+    row.JsonName = "Levels/Nowhere";
+    EXPECT_THAT([&] { mMap->Serialize(row, true); }, ThrowsMessage<Error>(HasSubstr(R"("L99": "JsonName")")));
 }
 
 TEST_F(LevelFile, TheNearestFinishCountsAndALapIsAllTheSegments) {

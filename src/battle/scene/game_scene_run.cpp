@@ -204,7 +204,7 @@ void GameScene::PopDieLayer() {
 }
 
 void GameScene::RebornGame() {
-    const Vec3 position = mHost->DiePosition;
+    const Vec3 position = Map().FindRevivePoint(mHost->DiePosition);
     mHost->mCarBody->RemoveCarBodys();
     mHost->GetNode().Destroy();
     Map().RemoveCar(*mHost);

@@ -17,6 +17,10 @@ constexpr float kStandardWheelRadius = 0.35f;
 
 }  // namespace
 
+Ref<Car> Car::Touching(const Collider& collider) {
+    return dynamic_cast<const BoxCollider*>(&collider) != nullptr ? nullptr : Of(collider);
+}
+
 void Car::Init(CarWorld& map) {
     gameWorldMap = map;
     map.AddCar(*this);

@@ -46,6 +46,8 @@ public:
     }
     /// The car that a collider is part of, or none.
     static Ref<Car> Of(const Collider& collider) { return collider.GetNode().GetInParents<Car>(); }
+    /// The same, but none for a box, so that a trigger sees each car once: by its capsule.
+    static Ref<Car> Touching(const Collider& collider);
 
     // ---- Orders, from the finger, the AI driver or the scene ----
 

@@ -86,10 +86,10 @@ void CarAI::OnRunningUpdate() {
         }
 
     if (forwardHitDistance() < range || behindHitDIstance() < range) {
-        const float leftRoom = TurnDistance(true), rightRoom = TurnDistance(false);
-        if (std::max(leftRoom, rightRoom) <= kTouching) return;
+        const float leftTurnDistance = TurnDistance(true), rightTurnDistance = TurnDistance(false);
+        if (std::max(leftTurnDistance, rightTurnDistance) <= kTouching) return;
         if (CarBoundaryDistance(true) <= kFreeSide || CarBoundaryDistance(false) <= kFreeSide) return;
-        mIsTurnLeft = leftRoom > rightRoom;
+        mIsTurnLeft = leftTurnDistance > rightTurnDistance;
         ToTurning();
     } else if (std::abs(x) > kStrayed) {
         mIsTurnLeft = x > 0;

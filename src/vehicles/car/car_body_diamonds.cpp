@@ -75,7 +75,6 @@ void CarBody::ThrowDiamonds(size_t count) {
 
 void CarBody::FlyDiamond(Node& diamond, Ref<Car> target) {
     const float seconds = kFlightTime + Random::Range(-0.1f, 0.1f);
-    diamond.Get<RigidBody>()->SetKinematic(true);
     tween::Scale(diamond, kFlightScale, seconds).OnUpdate(diamond, [&diamond, target] {
         if (target)
             diamond.SetPosition(Lerp(diamond.Position(), target->Position() + kFlightAim, Time::Delta() * kFlightRate));

@@ -6,7 +6,7 @@
 namespace vehicles {
 namespace {
 
-constexpr float kDegreesPerSecondPerRpm = 6;
+constexpr float kDegreesPerSecondPerRpm = 1 / (Time::kFixedStep * 8.3f);  // a true roll would be 6
 constexpr float kSettleTime = 0.3f;      // seconds on the ground before a corner eases its movement
 constexpr float kFrontSettledSpeed = 3;  // units a second
 constexpr float kRearSettledSpeed = 1;
@@ -20,22 +20,20 @@ float ShareOf(float amount, float size) {
     return size != 0 ? amount / size : 0;
 }
 
-void SetAxis(Vec3 (Node::*get)() const, void (Node::*set)(Vec3), const Ref<Node>& part, int axis, float value) {
-    if (!part) return;
-    Vec3 vector = ((*part).*get)();
+constexpr int kX = 0, kY = 1, kZ = 2;
+
+Vec3 With(Vec3 vector, int axis, float value) {
     vector[axis] = value;
-    ((*part).*set)(vector);
+    return vector;
 }
+
 void Shift(const Ref<Node>& part, int axis, float position) {
-    SetAxis(&Node::LocalPosition, &Node::SetLocalPosition, part, axis, position);
+    if (part) part->SetLocalPosition(With(part->LocalPosition(), axis, position));
 }
+
 void Stretch(const Ref<Node>& part, int axis, float scale) {
-    SetAxis(&Node::LocalScale, &Node::SetLocalScale, part, axis, scale);
+    if (part) part->SetLocalScale(With(part->LocalScale(), axis, scale));
 }
-void TurnAboutZ(const Ref<Node>& part, float degrees) {
-    SetAxis(&Node::LocalEuler, &Node::SetLocalEuler, part, 2, degrees);
-}
-constexpr int kX = 0, kZ = 2;
 
 void Aim(const Ref<Node>& part, const Ref<Node>& target, Vec3 up = kUp) {
     if (part && target) part->LookAt(target->Position(), up);
@@ -51,6 +49,15 @@ void Spin(const Ref<Node>& part, Vec3 degrees) {
 
 void Widen(const OtherElements::Part& bridge, float by) {
     Stretch(bridge.node, kX, 1 + ShareOf(by, bridge.width));
+}
+
+void AimSteeringShaft(const OtherElements& other) {
+    Aim(other.SteeringShaft, other.SteeringCoupling.node, other.SteeringWheel.node);
+}
+
+void AimCardan(const OtherElements& other) {
+    Aim(other.CardanEnd, other.CardanStart, other.DriveshaftRear2, kForward);
+    Aim(other.CardanStart, other.CardanEnd, other.DriveshaftRear1, kForward);
 }
 
 }  // namespace
@@ -80,10 +87,14 @@ void SuspensionSportcar::GetBasicParameters() {
 }
 
 void SuspensionSportcar::DoWheelsRadius() {
-    for (FrontWheel* front : frontWheels)
+    for (FrontWheel* front : frontWheels) {
         front->Wheel->SetLocalScale({WheelsWidthFront, WheelsRadiusFront, WheelsRadiusFront});
-    for (RearWheel* rear : rearWheels)
+        front->wheelCollider->radius = WCDefRadiusFront;
+    }
+    for (RearWheel* rear : rearWheels) {
         rear->Wheel->SetLocalScale({WheelsWidthRear, WheelsRadiusRear, WheelsRadiusRear});
+        rear->wheelCollider->radius = WCDefRadiusRear;
+    }
 }
 
 void SuspensionSportcar::DoSubframeWidth() {
@@ -121,12 +132,12 @@ void SuspensionSportcar::DoSteeringRack() {
         if (!part.node) return;
         const float rest = ToEuler(part.rest.rotation).z;
         angle = MoveTowards(angle, rest + steering, 1);
-        TurnAboutZ(part.node, rest + angle);
+        part.node->SetLocalEuler(With(part.node->LocalEuler(), kZ, rest + angle));
     };
     const float steering = WheelColliderFL->steerAngle * SteeringWheelAngleMultiplier;
     turn(other.SteeringWheel, other.SteeringWheelAngleFloat, steering);
     turn(other.SteeringCoupling, other.SteeringCouplingAngleFloat, -steering);
-    Aim(other.SteeringShaft, other.SteeringCoupling.node, other.SteeringWheel.node);
+    AimSteeringShaft(other);
 }
 
 void SuspensionSportcar::DoTieRods() {
@@ -211,8 +222,22 @@ void SuspensionSportcar::DoDriveshafts() {
     const OtherElements& other = otherElements;
     Spin(other.DriveshaftRear1, kUp * WheelRL.AngularVelocity);
     Spin(other.DriveshaftRear2, kUp * WheelRL.AngularVelocity);
-    Aim(other.CardanEnd, other.CardanStart, other.DriveshaftRear2, kForward);
-    Aim(other.CardanStart, other.CardanEnd, other.DriveshaftRear1, kForward);
+    AimCardan(other);
+}
+
+void SuspensionSportcar::FitShafts() const {
+    constexpr float kCardanJointLength = 0.43f, kCardanBridgeLength = 0.111f, kSteeringShaftLength = 0.61f;
+    const OtherElements& other = otherElements;
+    AimCardan(other);
+    AimSteeringShaft(other);
+    if (other.CardanEnd && other.CardanBridge) {
+        const float span = Distance(other.CardanEnd->Position(), other.CardanBridge->Position());
+        Stretch(other.CardanBridge, kY, (span - kCardanJointLength) / kCardanBridgeLength);
+    }
+    if (other.SteeringCoupling.node && other.SteeringShaft) {
+        const float span = Distance(other.SteeringCoupling.node->Position(), other.SteeringShaft->Position());
+        Stretch(other.SteeringShaft, kZ, span / kSteeringShaftLength);
+    }
 }
 
 }  // namespace vehicles

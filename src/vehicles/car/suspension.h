@@ -53,7 +53,7 @@ struct OtherElements {
     };
 
     Ref<Node> SwayBarLeftPart, SwayBarRightPart, SteeringShaft;
-    Ref<Node> DriveshaftRear1, DriveshaftRear2, CardanStart, CardanEnd;
+    Ref<Node> DriveshaftRear1, DriveshaftRear2, CardanStart, CardanBridge, CardanEnd;
     Part SteeringRackCenter, SteeringWheel, SteeringCoupling;
     Part SubframeFLeft, SubframeFRight, SubframeRLeft, SubframeRRight;
     Part SubframeFBridge, SubframeRBridgeL, SubframeRBridgeR, SwayBarBridge;
@@ -78,6 +78,9 @@ public:
     int CompressionMultiplier = 0;
     float FrontSpringsOffset = 0, RearSpringsOffset = 0, SteeringWheelAngleMultiplier = 0;
     bool ExternalDriveConnected = false;  ///< other code sets the corners' `AngularVelocity`
+
+    /// For modelling a rig, before it runs: aims the cardan and the steering shaft, and stretches them to reach.
+    void FitShafts() const;
 
     void Describe(Fields& fields) override;
 
@@ -106,6 +109,7 @@ private:
     std::array<RearWheel*, 2> rearWheels{&WheelRL, &WheelRR};
     std::array<SuspensionCorner*, 4> mCorners{&WheelFL, &WheelFR, &WheelRL, &WheelRR};
     Vec3 _defWishboneTargetRotation;
+    float WCDefRadiusFront = 0, WCDefRadiusRear = 0;  // larger wheel models are only for show
     float mCarScale = 1;
 };
 

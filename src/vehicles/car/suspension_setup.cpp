@@ -71,6 +71,7 @@ void OtherElements::Describe(Fields& fields) {
     fields("DriveshaftRear1", DriveshaftRear1);
     fields("DriveshaftRear2", DriveshaftRear2);
     fields("CardanStart", CardanStart);
+    fields("CardanBridge", CardanBridge);
     fields("CardanEnd", CardanEnd);
 }
 
@@ -117,6 +118,8 @@ void SuspensionSportcar::InitializeSuspension() {
         front->AbsorberDusterDefHeight = MeasuredSize(front->AbsorberDuster).z;
     }
 
+    WCDefRadiusFront = WheelColliderFL->radius;
+    WCDefRadiusRear = WheelColliderRL->radius;
     WheelsRadiusFront = WheelFL.Wheel->LocalScale().z;
     WheelsWidthFront = WheelFL.Wheel->LocalScale().x;
     WheelsRadiusRear = WheelRL.Wheel->LocalScale().z;

@@ -14,10 +14,6 @@ bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver) {
     return std::erase_if(cars, [&](const Ref<Car>& car) { return car == leaver || !IsStanding(car); }) > 0;
 }
 
-Ref<Car> CarInContact(const Collider& collider) {
-    return dynamic_cast<const BoxCollider*>(&collider) != nullptr ? nullptr : Car::Of(collider);
-}
-
 void AttackArea::AddIgnoreObject(Ref<Node> object, WeaponHelper& helper) {
     mWeaponHelper = helper;
     ignoreObjects.push_back(object);
@@ -25,6 +21,10 @@ void AttackArea::AddIgnoreObject(Ref<Node> object, WeaponHelper& helper) {
 
 bool AttackArea::Ignores(const Collider& collider) const {
     return std::ranges::count(ignoreObjects, &collider.GetNode()) > 0;
+}
+
+Ref<Car> AttackArea::Touched(const Collider& collider) const {
+    return Ignores(collider) ? nullptr : Car::Touching(collider);
 }
 
 bool AttackArea::Beat() {

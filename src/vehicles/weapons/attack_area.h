@@ -14,8 +14,6 @@ namespace vehicles {
 bool IsStanding(const Ref<Car>& car);
 /// Takes `leaver` off a list, along with all that no longer stand. Returns whether the list got shorter.
 bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver);
-/// The car that a collider stands for. Boxes do not count, so that each car is seen once, by its capsule.
-Ref<Car> CarInContact(const Collider& collider);
 
 /// The half of a weapon that hits: it holds the target, keeps the beat and deals the damage.
 class AttackArea : public Component {
@@ -38,8 +36,8 @@ protected:
     void Strike(Car& car) const { Strike(car, AP, mWeaponHelper); }
     /// Whether it is a collider of the weapon's own car.
     bool Ignores(const Collider& collider) const;
-    /// `CarInContact`, but for the weapon's own car.
-    Ref<Car> Touched(const Collider& collider) const { return Ignores(collider) ? nullptr : CarInContact(collider); }
+    /// `Car::Touching`, but none for the weapon's own car.
+    Ref<Car> Touched(const Collider& collider) const;
 
     float mUpdateTime = 0;
     Ref<WeaponHelper> mWeaponHelper;

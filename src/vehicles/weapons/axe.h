@@ -4,13 +4,14 @@
 
 namespace vehicles {
 
-/// Chops on every beat, and hits only when the blade comes down close to the target's middle.
+/// Chops at the last car to come, on every beat, and hits only when the blade comes down close to the target's middle.
 class Weapon_T6 : public SweepingArea {
 public:
     Callback<> AttackOffCallback;       ///< the target has got away
     Callback<> AttackReadyOffCallback;  ///< it is destroyed
 
 private:
+    void OnTriggerEnter(Collider& other) override { LockOn(other); }
     bool Connects(Vec3 offset) const override;
     void OnRelease(bool destroyed) override;
 };

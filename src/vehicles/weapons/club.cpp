@@ -10,7 +10,7 @@ void Weapon_T200::OnTriggerEnter(Collider& other) {
     const Ref<Car> car = Touched(other);
     if (!IsStanding(car) || !Open || AttackOnce) return;
     AttackOnce = true;
-    AttackEffectCallback(*car, HitPos->Position());
+    AttackEffectCallback(HitPos->Position());
     Strike(*car);
 }
 
@@ -26,7 +26,11 @@ void Weapon_T200_Helper::Init() {
     WeaponHelper::Init();
     Weapon_T200& area = AddArea<Weapon_T200>();
     area.HitPos = Part("HitPos");
-    area.AttackEffectCallback = {*this, [this](const Car& car, Vec3 pos) { ShowBlow(car, pos); }};
+    area.AttackEffectCallback = {*this, [this](Vec3 pos) { AttackEffectCallback(pos); }};
+}
+
+void Weapon_T200_Helper::AttackEffectCallback(Vec3 pos) const {
+    if (const Ref<Car> host = mGameWorldMap->GetHost()) ShowBlow(*host, pos);
 }
 
 // The rider's animation strikes to the right.

@@ -8,7 +8,7 @@ namespace vehicles {
 class Weapon_T200 : public AttackArea, public ContactListener {
 public:
     Ref<Node> HitPos;
-    Callback<const Car&, Vec3> AttackEffectCallback;
+    Callback<Vec3> AttackEffectCallback;
 
 private:
     void OnTriggerEnter(Collider& other) override;
@@ -21,6 +21,8 @@ private:
 class Weapon_T200_Helper : public SentryWeaponHelper {
     void Init() override;
     void OnOpen() override;
+    bool ClosesBehind(Car& /*leaver*/) const override { return true; }
+    void AttackEffectCallback(Vec3 pos) const;
 };
 
 }  // namespace vehicles

@@ -8,10 +8,9 @@ namespace {
 
 constexpr std::string_view kCloseWeapon = "CloseWeapon";
 
-/// The car in contact, unless it and the weapon's are both AI cars.
-Ref<Car> Foe(const WeaponHelper& weapon, const Collider& collider) {
-    const Ref<Car> car = CarInContact(collider);
-    return car && (weapon.IsHost || car->IsHost) ? car : nullptr;
+/// It stands, and it or the weapon's car is the player's.
+bool IsFoe(const WeaponHelper& weapon, const Ref<Car>& car) {
+    return IsStanding(car) && (weapon.IsHost || car->IsHost);
 }
 
 }  // namespace
@@ -23,15 +22,19 @@ void ContactWeaponHelper::DoOpen() {
     WeaponHelper::DoOpen();
 }
 
+Ref<Car> ContactWeaponHelper::Visitor(const Collider& collider) const {
+    return mHabits.wakesAtBoxes && !IsHost ? Car::Of(collider) : Car::Touching(collider);
+}
+
 void ContactWeaponHelper::OnTriggerStay(Collider& other) {
-    const Ref<Car> car = mHabits.brawls ? CarInContact(other) : Foe(*this, other);
-    if (!IsStanding(car)) return;
+    const Ref<Car> car = Visitor(other);
+    if (!(mHabits.brawls ? IsStanding(car) : IsFoe(*this, car))) return;
     if (std::ranges::count(StayObjects, car) == 0) StayObjects.push_back(car);
     DoOpen();
 }
 
 void ContactWeaponHelper::OnTriggerExit(Collider& other) {
-    Dismiss(CarInContact(other));
+    Dismiss(Visitor(other));
 }
 
 // A car that is removed leaves without a notice.
@@ -50,14 +53,18 @@ void ContactWeaponHelper::ReadyOff() {
 }
 
 void SentryWeaponHelper::OnTriggerEnter(Collider& other) {
-    const Ref<Car> car = Foe(*this, other);
-    if (!IsStanding(car)) return;
+    const Ref<Car> car = Car::Touching(other);
+    if (!IsFoe(*this, car)) return;
     mIntruder = car;
     DoOpen();
 }
 
 void SentryWeaponHelper::OnTriggerExit(Collider& other) {
-    if (IsStanding(Foe(*this, other))) DoClose();
+    if (const Ref<Car> car = Car::Touching(other); IsStanding(car) && ClosesBehind(*car)) DoClose();
+}
+
+bool SentryWeaponHelper::ClosesBehind(Car& leaver) const {
+    return IsFoe(*this, leaver);
 }
 
 void SentryWeaponHelper::OnUpdate() {
@@ -67,9 +74,12 @@ void SentryWeaponHelper::OnUpdate() {
 // ---- Attack areas ----
 
 void LockingArea::OnTriggerStay(Collider& other) {
-    if (!Open || IsStayAttack) return;
+    if (!IsStayAttack) LockOn(other);
+}
+
+void LockingArea::LockOn(const Collider& other) {
     const Ref<Car> car = Touched(other);
-    if (!IsStanding(car)) return;
+    if (!Open || !IsStanding(car)) return;
     Log::Debug("Enter:{}", other.GetNode().Name());
     BeAttackedCar = car;
     IsStayAttack = true;
@@ -78,7 +88,7 @@ void LockingArea::OnTriggerStay(Collider& other) {
 }
 
 void LockingArea::OnTriggerExit(Collider& other) {
-    if (!BeAttackedCar || Touched(other) != BeAttackedCar) return;
+    if (!IsStanding(Touched(other))) return;
     Log::Debug("Exit:{}", other.GetNode().Name());
     Release(false);
 }
@@ -111,9 +121,9 @@ void SweepingArea::CheckAttackPoint() {
     const Vec3 point = CheckPoint->Position(), offset = point - car.Position();
     if (!(IsLeft ? offset.x < 0 : offset.x > 0) || !Connects(offset)) return;
     AttackOnce = false;
+    AttackOnEffCallback(car, point);  // first, because the blow that wins the level silences the weapons
     Strike(car);
     OnHit(car);
-    AttackOnEffCallback(car, point);
 }
 
 }  // namespace vehicles

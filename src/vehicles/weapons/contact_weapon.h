@@ -16,6 +16,7 @@ protected:
     struct Habits {
         std::string_view openTrigger, closeTrigger;
         bool brawls = false;  ///< on an AI car it opens for other AI cars too
+        bool wakesAtBoxes = false;  ///< on an AI car it opens for a car's box as well as for its capsule
     };
     explicit ContactWeaponHelper(Habits habits) : mHabits(habits) {}
 
@@ -27,6 +28,7 @@ private:
     void OnUpdate() override;
     void OnOpen() override { Animate(mHabits.openTrigger); }
     void OnClose() override { Animate(mHabits.closeTrigger); }
+    Ref<Car> Visitor(const Collider& collider) const;
     void Dismiss(Ref<Car> leaver);
     void ReadyOff();
 
@@ -37,6 +39,9 @@ private:
 /// Open from the moment that a foe enters its zone to the moment that one leaves.
 class SentryWeaponHelper : public WeaponHelper, public ContactListener {
 protected:
+    /// Whether that car's leaving closes it.
+    virtual bool ClosesBehind(Car& leaver) const;
+
     Ref<Car> mIntruder;  ///< the last to enter
 
 private:
@@ -45,9 +50,12 @@ private:
     void OnUpdate() override;
 };
 
-/// An attack area that, while open, locks on to one car in it and holds it until it leaves or is destroyed.
+/// An attack area that, while open, locks on to one car in it. It lets go when that is destroyed or when any car
+/// leaves, and then starts afresh on one that is still there.
 class LockingArea : public AttackArea, public ContactListener {
 protected:
+    /// Makes the collider's car the target, if it can be one.
+    void LockOn(const Collider& other);
     /// Every frame with a target.
     virtual void Attack() = 0;
     /// The clock has just been set to 0.

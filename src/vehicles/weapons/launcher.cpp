@@ -13,29 +13,27 @@ constexpr float kLeastLead = 0.3f;    // the turret holds still for a target nea
 
 }  // namespace
 
-void Weapon_T301_Helper::Init() {
+void LauncherHelper::Init() {
     WeaponHelper::Init();
     YAixs = Part("Dummy002");
     XAixs = Part("Dummy003");
     savedYAixsRotation = YAixs->LocalRotation();
     savedXAixsRotation = XAixs->LocalRotation();
-    FirePoss = FindFirePoints();
-    AddSkillArea<Weapon_T301>().AttackCount = static_cast<int>(FirePoss.size());
 }
 
-void Weapon_T301_Helper::OnClose() {
+void LauncherHelper::OnClose() {
     SwingBack(*YAixs, savedYAixsRotation);
     SwingBack(*XAixs, savedXAixsRotation);
 }
 
-void Weapon_T301_Helper::OnLateUpdate() {
+void LauncherHelper::OnLateUpdate() {
     if (!Open)
         mWeapon->BeAttackedCar = nullptr;
     else if (const Ref<Car> marked = TakeMarkedTarget())
         AimAt(*marked);
 }
 
-void Weapon_T301_Helper::AimAt(const Car& car) {
+void LauncherHelper::AimAt(const Car& car) {
     const Vec3 offset = car.Position() - mCarTrans->Position();
     const float lead = std::abs(offset.z);
     if (lead < kLeastLead) return;
@@ -44,21 +42,16 @@ void Weapon_T301_Helper::AimAt(const Car& car) {
     YAixs->SetLocalRotation(SwingToward(YAixs->LocalRotation(), Yaw(offset)));
 }
 
-void Weapon_T301_Helper::AttackOnAnimation(Callback<> completion, int idx) {
-    After(kStagger * static_cast<float>(idx), [=, this] { Launch(completion, idx); });
-}
-
-void Weapon_T301_Helper::Launch(Callback<> completion, int idx) {
+void LauncherHelper::Launch(Callback<> completion, Node& firePos) {
     const Ref<Car> target = Target();
     if (!target) return;
     if (IsHost) PlaySound(WeaponSound->FireEffect);
-    Node& firePos = *FirePoss.at(idx);
     ShowMuzzle(firePos, FirePosRotate);
     Node& missile = GameManager::PlayITOEffect(mTemplate->MissileEffect, firePos, kMissileTime);
     Home(missile, *target, kZero, [=, this] { Land(completion); });
 }
 
-void Weapon_T301_Helper::Land(const Callback<>& completion) {
+void LauncherHelper::Land(const Callback<>& completion) {
     const Ref<Car> target = Target();
     if (!target) return;
     if (IsHost) PlaySound(WeaponSound->HitEffect);
@@ -67,9 +60,25 @@ void Weapon_T301_Helper::Land(const Callback<>& completion) {
     completion();
 }
 
-void Weapon_T300_Helper::AttackOnAnimation(Callback<> completion, int idx) {
+void Weapon_T300_Helper::Init() {
+    LauncherHelper::Init();
+    FirePos = Part("FirePos");
+    AddSkillArea<Weapon_T300>();
+}
+
+void Weapon_T300_Helper::AttackOnAnimation(Callback<> completion, int /*idx*/) {
     Animate("attackOn");
-    Launch(std::move(completion), idx);
+    Launch(std::move(completion), *FirePos);
+}
+
+void Weapon_T301_Helper::Init() {
+    LauncherHelper::Init();
+    FirePoss = XAixs->Children();
+    AddSkillArea<Weapon_T301>().AttackCount = static_cast<int>(FirePoss.size());
+}
+
+void Weapon_T301_Helper::AttackOnAnimation(Callback<> completion, int idx) {
+    After(kStagger * static_cast<float>(idx), [=, this] { Launch(completion, *FirePoss.at(idx)); });
 }
 
 }  // namespace vehicles

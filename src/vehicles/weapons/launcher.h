@@ -4,19 +4,24 @@
 
 namespace vehicles {
 
-class Weapon_T301 : public SkillArea {
+/// One shot a beat.
+class Weapon_T300 : public SkillArea {
     void OnUpdate() override { Attack(); }
 };
 
-/// Type 301: a turret that fires a homing missile from each of its barrels in turn. "Dummy002" turns about y and
-/// "Dummy003" pitches about x, both from zero.
-class Weapon_T301_Helper : public SkillTurretHelper {
+/// A volley a beat.
+class Weapon_T301 : public Weapon_T300 {
+public:
+    using SkillArea::AttackCount;
+};
+
+/// A turret that fires homing missiles. "Dummy002" turns about y and "Dummy003" pitches about x, both from zero.
+class LauncherHelper : public SkillTurretHelper {
 protected:
     void Init() override;
-    /// Every child of the pitch axis.
-    virtual std::vector<Ref<Node>> FindFirePoints() const { return XAixs->Children(); }
-    void AttackOnAnimation(Callback<> completion, int idx) override;
-    void Launch(Callback<> completion, int idx);
+    void Launch(Callback<> completion, Node& firePos);
+
+    Ref<Node> XAixs;
 
 private:
     void OnOpen() override { RunFor(Duration); }
@@ -25,15 +30,24 @@ private:
     void AimAt(const Car& car);
     void Land(const Callback<>& completion);
 
-    std::vector<Ref<Node>> FirePoss;
-    Ref<Node> YAixs, XAixs;
+    Ref<Node> YAixs;
     Quat savedYAixsRotation, savedXAixsRotation;  // at rest
 };
 
-/// Type 300: the same turret with one barrel, "FirePos", which recoils.
-class Weapon_T300_Helper : public Weapon_T301_Helper {
-    std::vector<Ref<Node>> FindFirePoints() const override { return {Part("FirePos")}; }
+/// Type 300: one barrel, which recoils.
+class Weapon_T300_Helper : public LauncherHelper {
+    void Init() override;
     void AttackOnAnimation(Callback<> completion, int idx) override;
+
+    Ref<Node> FirePos;
+};
+
+/// Type 301: every child of the pitch axis is a barrel, and they fire in turn.
+class Weapon_T301_Helper : public LauncherHelper {
+    void Init() override;
+    void AttackOnAnimation(Callback<> completion, int idx) override;
+
+    std::vector<Ref<Node>> FirePoss;
 };
 
 }  // namespace vehicles

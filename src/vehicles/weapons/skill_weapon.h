@@ -23,11 +23,12 @@ public:
     /// The completion, which deals the hit to whichever car is the target by then, and the shot's index in its volley.
     using AttackDelegate = Callback<Callback<>, int>;
 
-    int AttackCount = 1;  ///< shots a volley
     AttackDelegate AttackOnAnimation;
 
 protected:
     void Attack();
+
+    int AttackCount = 1;  ///< shots a volley
 };
 
 /// A skill that needs a target: the car that the map has marked, ahead of the player's and within `TargetRadius`.

@@ -1,6 +1,6 @@
 #include "world/elements/launched_element.h"
 
-#include "world/elements/host_zone.h"
+#include "vehicles/car/car.h"
 
 namespace world {
 
@@ -19,7 +19,8 @@ void MapElementLaunched::WriteZone(Json& json) const {
 }
 
 void MapElementLaunched::OnTriggerEnter(Collider& other) {
-    if (HostOf(other) && !std::exchange(IsLaunch, true)) Launch();
+    const Ref<Car> car = Car::Touching(other);
+    if (car && car->IsHost && !std::exchange(IsLaunch, true)) Launch();
 }
 
 }  // namespace world

@@ -1,7 +1,7 @@
 #include "world/elements/pickups.h"
 
 #include "app/state/game_manager.h"
-#include "world/elements/host_zone.h"
+#include "vehicles/car/car.h"
 #include "world/elements/impact_show.h"
 #include "world/map/game_world_map.h"
 
@@ -17,7 +17,7 @@ void MapElementPickup::Describe(Fields& fields) {
 }
 
 void MapElementPickup::OnTriggerEnter(Collider& other) {
-    if (!mHost) mHost = HostOf(other);
+    if (const Ref<Car> car = Car::Touching(other); car && car->IsHost) mHost = car;
 }
 
 void MapElementPickup::OnLateUpdate() {
@@ -29,7 +29,7 @@ void MapElementPickup::OnLateUpdate() {
 }
 
 void MapElementPickup::OnTriggerExit(Collider& other) {
-    if (!mHost || HostOf(other) != mHost) return;
+    if (!mHost || Car::Touching(other) != mHost) return;
     mHost = nullptr;
     const auto restock = [this] {
         IsEffect = false;

@@ -59,6 +59,9 @@ public:
     /// Also parks the AI cars, a moment later.
     void StopByHostDie();
     void StartByReborn();
+    /// Where to put the new car down for one that died at `wreck`: the first place from there on, in the same lane,
+    /// that is on the road and has a run-up without a hole or a rock.
+    Vec3 FindRevivePoint(Vec3 wreck) const;
     /// Moves a pickup one lap ahead, then runs the callback.
     void ResetMapElement(MapElement& me, const Callback<>& callback) const;
 
@@ -89,8 +92,8 @@ public:
     void ResetAIPos(CarAI& ai) override;
     /// That x, or one clear of the player's car.
     float GetAIPosX(float x) const;
-    /// Puts the car on the road below `pos`, or on the nearest road further from the player. With `needAccelerate` it
-    /// gets a jump board there, and a run-up. It stays where it is when there is no road.
+    /// Puts the car on the road at the x and z of `pos`, or on the nearest road further from the player. With
+    /// `needAccelerate` it gets a jump board there, and a run-up. It stays where it is when there is no road.
     void AddAIOnRoad(CarAI& ai, Vec3 pos, bool needAccelerate);
 
     // ---- The weapons' questions ----

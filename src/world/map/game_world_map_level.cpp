@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kLevelsPerTrapStep = 10;
 constexpr float kPastTheLine = 1;
+constexpr float kFarthestSegment = 1e6f;  // much further out, adding a short segment no longer changes a float
 
 Node& InstantiateEntry(const LevelData& entry, Node& parent) {
     const std::string path = entry.Text("path");
@@ -54,6 +55,8 @@ void GameWorldMap::Serialize(const LevelInfoTemplate& t, bool needShadowMap) {
     const int steps = GameManager::getInstance().GetLevelParam() / kLevelsPerTrapStep;
     TrapAPRatio = GameManager::GetGlobalTemplateABTString("TrapP1") +
                   GameManager::GetGlobalTemplateABTString("TrapP2") * static_cast<float>(steps);
+    if (!Resources::Exists(t.JsonName, "json"))
+        throw Error("LevelInfoTemplate \"{}\": \"JsonName\" names \"{}\", which is no level", t.key, t.JsonName);
     Serialize(*Resources::LoadJson(t.JsonName), needShadowMap, t.JsonName);
 }
 
@@ -70,6 +73,7 @@ void GameWorldMap::LoadSegments(const LevelData& level) {
     for (const LevelData& entry : entries) {
         const auto z = static_cast<float>(entry.Integer("posZ"));
         const auto segmentLength = static_cast<float>(entry.Integer("length"));
+        if (std::abs(z) > kFarthestSegment) entry.Fail("posZ", "is too far from the start");
         if (segmentLength <= 0) entry.Fail("length", "must be above 0");
         Node& segment = InstantiateEntry(entry, mapSegmentsNode());
         segment.SetName(entry.Text("path"));

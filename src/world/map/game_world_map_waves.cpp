@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "vehicles/car/car_ai.h"
 #include "world/map/game_world_map.h"
@@ -26,7 +25,6 @@ constexpr float kRowBehind = -0.5f;
 constexpr float kSearchStep = 0.3f;
 
 constexpr float kHostClearance = 3;
-constexpr float kRayHeight = 120, kRayLength = 200;
 constexpr int kRayAttempts = 20;
 
 constexpr std::string_view kJumpBoard = "Entities/MapElement/Accelerator/jumpBoard03";
@@ -113,7 +111,7 @@ void GameWorldMap::InitAIWave() {
     for (size_t i = 0; i < lanes.size(); ++i) {
         CarAI& ai = CarAIs[index][i];
         const bool behind = !first && ComesFromBehind(CarDirections[index][i]);
-        AddAIOnRoad(ai, {GetAIPosX(lanes[i]), kRayHeight, hostZ + SpawnOffset(i, behind)}, behind);
+        AddAIOnRoad(ai, {GetAIPosX(lanes[i]), 0, hostZ + SpawnOffset(i, behind)}, behind);
         ++CurrentAICount;
         if (!first) ai.ToDynamic();
         if (behind) ai.StartAccelerate(kJoinBoostTime, kJoinBoostFactor);
@@ -134,8 +132,8 @@ float GameWorldMap::GetAIPosX(float x) const {
 
 void GameWorldMap::AddAIOnRoad(CarAI& ai, Vec3 pos, bool needAccelerate) {
     while (true) {
-        if (const auto hit = Physics::Raycast(pos, -kUp, kRayLength, MaskOf(GameWorldUtils::Layer_Road))) {
-            pos.y = hit->point.y;
+        if (const auto height = GameWorldUtils::RoadHeight(pos.x, pos.z)) {
+            pos.y = *height;
             return needAccelerate ? PlaceBehindJumpBoard(ai, pos) : ai.Place(pos);
         }
         if (++ai.ResetRoadSegCount >= kRayAttempts) return;

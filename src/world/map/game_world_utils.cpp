@@ -1,5 +1,6 @@
 #include "world/map/game_world_utils.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/resources.h"
@@ -15,6 +16,12 @@ Vec3 GameWorldUtils::CalcMapSegmentSize(const Node& object) {
 int GameWorldUtils::CalcMapSegmentLength(const Node& object) {
     constexpr float kRoundingSlack = 0.1f;
     return ToInt(CalcMapSegmentSize(object).z + kRoundingSlack);
+}
+
+std::optional<float> GameWorldUtils::RoadHeight(float x, float z) {
+    constexpr float kRayHeight = 120, kRayLength = 200;
+    const auto hit = Physics::Raycast({x, kRayHeight, z}, -kUp, kRayLength, MaskOf(Layer_Road));
+    return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
 void GameWorldUtils::SetShadowMap(TextureRef texture, float width, float height, float offset) {

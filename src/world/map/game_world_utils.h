@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "world/world.h"
@@ -19,6 +21,9 @@ public:
     /// Of the world-space box around the active meshes at and below the node; zero when there are none.
     static Vec3 CalcMapSegmentSize(const Node& object);
     static int CalcMapSegmentLength(const Node& object);
+
+    /// The top of the road, or of a ramp on it, at that x and z of the world. None at a hole.
+    static std::optional<float> RoadHeight(float x, float z);
 
     /// The scenery's shadows on the ground: `width` across the road, repeating every `height` from z = `offset`.
     /// They outlive the map.

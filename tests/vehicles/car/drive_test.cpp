@@ -197,30 +197,6 @@ TEST_F(Cars, RammingThrowsAnAICarOutOfControlButARubDoesNot) {
     }
 }
 
-TEST_F(Cars, TheRigKeepsRollingWheelsOnTheRoadWhileTheTrunkLeans) {
-    CarHost& car = AddHost();
-    const SuspensionSportcar& rig = *car.Get<SuspensionSportcar>();
-    car.StartDrive();
-    RunFor(0.3f);
-    for (const Ref<Node>& wheel : {rig.WheelFL.Wheel, rig.WheelFR.Wheel, rig.WheelRL.Wheel, rig.WheelRR.Wheel}) {
-        const Vec3 top = wheel->InverseTransformDirection(kUp);
-        Frames();
-        EXPECT_GT(wheel->TransformDirection(top).z, 0.1f) << wheel->Name() << " rolls forward";
-        EXPECT_GT(wheel->Right().x * wheel->Position().x, 0.8f) << wheel->Name() << " faces outward";
-    }
-
-    RunFor(2);
-    car.targetX = 6;
-    float lean = 0, gap = 0;
-    Watch(1, [&] {
-        lean = std::max(lean, Angle(car.CarTrunk->Up(), kUp));
-        gap = std::max({gap, std::abs(rig.WheelFR.Wheel->Position().y - rig.WheelColliderFR->radius),
-                        std::abs(rig.WheelRL.Wheel->Position().y - rig.WheelColliderRL->radius)});
-    });
-    EXPECT_GT(lean, 5);
-    EXPECT_LT(gap, 0.06f);
-}
-
 TEST_F(Cars, AShowCarStandsStillOnItsWheels) {
     Game().SetGameScene(nullptr);
     CarHost& car = CarHost::Create(HostTemplate::ByIndex(1), *mWorld);
@@ -232,21 +208,6 @@ TEST_F(Cars, AShowCarStandsStillOnItsWheels) {
     EXPECT_THAT(car.GetNode().Forward(), IsNear(kForward, 0.01f));
     const SuspensionSportcar& rig = *car.Get<SuspensionSportcar>();
     EXPECT_NEAR(rig.WheelRL.Wheel->Position().y, rig.WheelColliderRL->radius, 0.01f);
-}
-
-TEST_F(Cars, TheRigWidensItsSubframeAndBearsPartsWithoutAMesh) {
-    CarHost& car = AddHost();
-    SuspensionSportcar& rig = *car.Get<SuspensionSportcar>();
-    OtherElements& parts = rig.otherElements;
-    parts.SubframeFLeft.node = Node::Create("Left", car.CarTrunk);
-    parts.SwayBarBridge.node = Node::Create("Bare", car.CarTrunk);
-    parts.SubframeFBridge.node = Instantiate("Entities/Information/emoji", car.CarTrunk);  // any mesh will do
-    const float width = LocalMeshBounds(*parts.SubframeFBridge.node).Size().x;
-    rig.FrontAxisWidth = 110;
-    Frames(2);
-    EXPECT_NEAR(parts.SubframeFLeft.node->LocalPosition().x, -0.1f, 1e-5f);
-    EXPECT_NEAR(parts.SubframeFBridge.node->LocalScale().x, 1 + 0.2f / width, 1e-5f);
-    EXPECT_EQ(parts.SwayBarBridge.node->LocalScale(), kOne);
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ TEST_F(ContactWeapons, ThePloughNeedsAPartingAndItsCoolDownToHitAgain) {
     EXPECT_EQ(visit(0.1f, 0), 1);
 }
 
+TEST_F(ContactWeapons, ASawStaysWithItsCarWhileAnAxeTurnsToANewcomerAndBothGoOnWhenThatLeaves) {
+    for (const auto& [weapon, turns] : {std::pair{"SideSaw", false}, {"Axe", true}}) {
+        SCOPED_TRACE(weapon);
+        NewRoad();
+        AddArmedHost(weapon);
+        CarAI& first = AddTarget({3, 0, 1.5f});
+        RunFor(0.1f);
+        CarAI& second = AddTarget({3, 0, -1.5f});
+        RunFor(2);
+        EXPECT_EQ(IsHurt(first), !turns);
+        EXPECT_EQ(IsHurt(second), turns);
+        second.Place(kFarAway);
+        EXPECT_THAT(Record(first, 1), testing::Not(IsEmpty()));
+    }
+}
+
 TEST_F(ContactWeapons, TheRamKnocksItsTargetAwayFromEitherSide) {
     for (const float side : {-1.f, 1.f}) {
         NewRoad();

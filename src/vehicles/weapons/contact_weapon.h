@@ -15,7 +15,7 @@ public:
 protected:
     struct Habits {
         std::string_view openTrigger, closeTrigger;
-        bool brawls = false;  ///< on an AI car it opens for other AI cars too
+        bool brawls = false;        ///< on an AI car it opens for other AI cars too
         bool wakesAtBoxes = false;  ///< on an AI car it opens for a car's box as well as for its capsule
     };
     explicit ContactWeaponHelper(Habits habits) : mHabits(habits) {}

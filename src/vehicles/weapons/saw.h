@@ -20,7 +20,8 @@ private:
 /// Type 1: saws and drills.
 class Weapon_T1_Helper : public ContactWeaponHelper {
 public:
-    Weapon_T1_Helper() : ContactWeaponHelper({.openTrigger = "attackOn", .closeTrigger = "attackOff", .wakesAtBoxes = true}) {}
+    Weapon_T1_Helper()
+        : ContactWeaponHelper({.openTrigger = "attackOn", .closeTrigger = "attackOff", .wakesAtBoxes = true}) {}
 
 private:
     void Init() override;

@@ -16,8 +16,8 @@ def build(names):
     if not names:
         for folder in ("Levels", "Entities/Map/ShadowMaps"):
             shutil.rmtree(ASSETS / folder, ignore_errors=True)
-    for entry in ENTRIES:
-        if not names or entry.key in names:
-            write_level(entry)
+    chosen = [entry for entry in ENTRIES if not names or entry.key in names]
+    if faults := [f"{entry.key}: {complaint}" for entry in chosen for complaint in write_level(entry)]:
+        raise SystemExit("\n".join(faults))
     Image.new("L", (1, 1), 255).save(asset_file("DefaultShadowMap", "png"))
     tables.build(["level_infos", "themes", "global_values"])

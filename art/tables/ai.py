@@ -7,10 +7,10 @@ from .mounts import ai_mount_key
 # Distances are ahead of the player. In each band the car's speed is the player's times (1 + scale) / 2.
 PACE = dict(
     waitingDistance=45,
-    waitDistance=18,
-    waitScale=0.3,
+    waitDistance=12,
+    waitScale=0.1,
     idlingDistance=3,
-    idlingScale=0.7,
+    idlingScale=0.6,
     sprintDistance=-1,
     sprintScale=1.2,
     pursuitDistance=-10,
@@ -45,6 +45,13 @@ ROWS = {
         **_armed(fleet.IRONCLAD, "Turret", 8, "T"),
         **_armed(fleet.IRONCLAD, "SideSaw", 6, "L", "R"),
     ),
-    "dropper": _kind(fleet.GEM_TRUCK, 700, VehicleType=2, **FLEEING),
-    "bus": _kind(fleet.BUS, 700, VehicleType=3, **FLEEING),
+    "champion": _kind(
+        fleet.IRONCLAD,
+        420,
+        3,
+        **_armed(fleet.IRONCLAD, "Turret", 6, "T"),
+        **_armed(fleet.IRONCLAD, "Axe", 35, "L", "R"),
+    ),
+    "dropper": _kind(fleet.GEM_TRUCK, 1500, VehicleType=2, **FLEEING),
+    "bus": _kind(fleet.BUS, 1000, VehicleType=3, **FLEEING),
 }

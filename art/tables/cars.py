@@ -9,13 +9,13 @@ BY_LEVEL, BY_REWARD = 1, 2  # OpenType
 # name: stars, HP, power, adverts to unlock
 RATINGS = {
     "Buggy": (1, 400, 400, 0),
-    "Pickup": (2, 500, 600, 1),
-    "Muscle": (2, 560, 1000, 1),
-    "Patrol": (3, 680, 1300, 2),
-    "Sundae": (4, 860, 1500, 2),
-    "Monster": (5, 1000, 2000, 3),
-    "HotRod": (3, 620, 1600, 0),
-    "Comet": (5, 950, 2400, 0),
+    "Pickup": (2, 520, 700, 1),
+    "Muscle": (2, 650, 1100, 2),
+    "Patrol": (3, 820, 1500, 2),
+    "Sundae": (4, 1050, 1900, 3),
+    "Monster": (5, 1300, 2400, 4),
+    "HotRod": (3, 760, 1900, 0),
+    "Comet": (5, 1250, 3000, 0),
 }
 GIFT_LEVELS = dict(zip(["Pickup", "Muscle", "Patrol", "Sundae", "Monster"], gifts.levels_of("car"), strict=True))
 REWARDS = ["HotRod", "Comet"]  # from the sign-in calendar and from the challenge

@@ -17,19 +17,19 @@ ROWS = {
     "DiamondCarAward": 5,  # for each of those stages
     "SigninAdsTimes": 2,
     # Cash for a won level.
-    "LowCashCount": 100,
-    "CashPerKill": 20,
+    "LowCashCount": 150,
+    "CashPerKill": 25,
     # Steering.
     "Car_horizontal_move": 20,  # units for a drag across the whole screen
     "Car_horizontal_sensitivity": 0.27,  # of full lock for each unit from the target: halves the gap in 0.09 s at speed
     # How AI cars and traps grow with the level.
-    "HPP1_1": 0.06,  # HP factor = HPP2 + HPP1 x level
+    "HPP1_1": 0.12,  # HP factor = HPP2 + HPP1 x level
     "HPP2_1": 1,
     "APP1_1": 0.04,  # attack factor = APP2 + APP1 x level
     "APP2_1": 1,
     "TrapP1_1": 1,  # trap factor = TrapP1 + TrapP2 x whole tens of levels
     "TrapP2_1": 0.4,
     # The full scale of the garage's bars.
-    "AttributeMaxHP_1": 2000,
+    "AttributeMaxHP_1": 2500,
     "AttributeMaxPower_1": 5000,
 }

@@ -23,7 +23,7 @@ AI_WEAPONS = {
     fleet.JALOPY: {"Glove": "LR"},
     fleet.BRUISER: {"Club": "L", "Axe": "LR"},
     fleet.SHARK: {"SideSaw": "LR", "Blaster": "LR"},
-    fleet.IRONCLAD: {"Turret": "T", "SideSaw": "LR"},
+    fleet.IRONCLAD: {"Turret": "T", "SideSaw": "LR", "Axe": "LR"},
 }
 
 

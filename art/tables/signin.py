@@ -14,8 +14,8 @@ def _diamonds(amount):
 
 
 DAYS = [
-    *(_cash(500), _diamonds(30), _cash(1000), _diamonds(60), _day(0.78, -8, carReward="H0007")),
-    *(_cash(2000), _diamonds(80), _cash(3000), _diamonds(120), _diamonds(300)),
+    *(_cash(300), _diamonds(30), _cash(600), _diamonds(60), _day(0.78, -8, carReward="H0007")),
+    *(_cash(1000), _diamonds(80), _cash(1500), _diamonds(120), _diamonds(300)),
 ]
 
 ROWS = dict(enumerate(DAYS, 1))

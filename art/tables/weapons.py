@@ -4,8 +4,8 @@ from . import gifts, store
 from .cells import groups
 
 LEVELS = 10
-GROWTH = 0.25  # each level adds this share of the first level's attack, HP and power
-PRICE_GROWTH = 1.35
+GROWTH = 0.15  # each level adds this share of the first level's attack, HP and power
+PRICE_GROWTH = 1.25
 FREE, DIAMONDS, CASH = 0, 1, 2  # UnlockType
 STRAIGHT_AHEAD = groups((0, 0, 0))
 
@@ -82,20 +82,20 @@ def _skill(reach, duration, rest, head_start):
 
 
 ROWS = dict([
-    _sold("Plough", 100, (FREE, 0), 80, cd=0.6, attack=30, hp=20, power=30),
-    _sold("BuzzSaw", 1, (CASH, 400), 100, cd=0.15, attack=14, hp=25, power=50),
-    _sold("TwinGuns", 2, (CASH, 1500), 140, cd=0.15, attack=14, hp=30, power=80),
-    _sold("Drill", 1, (DIAMONDS, 150), 180, cd=0.12, attack=30, hp=45, power=110),
-    _sold("SideSaw", 1, (CASH, 250), 100, cd=0.15, attack=18, hp=50, power=100),
-    _sold("Blaster", 3, (CASH, 1000), 140, cd=0.2, attack=24, hp=60, power=150, FireRotate=groups(*[(0, 0, 0)] * 2)),
+    _sold("Plough", 100, (FREE, 0), 80, cd=0.6, attack=40, hp=20, power=30),
+    _sold("BuzzSaw", 1, (CASH, 400), 100, cd=0.15, attack=14, hp=30, power=50),
+    _sold("TwinGuns", 2, (CASH, 800), 140, cd=0.15, attack=22, hp=50, power=90),
+    _sold("Drill", 1, (DIAMONDS, 150), 180, cd=0.12, attack=45, hp=100, power=170),
+    _sold("SideSaw", 1, (CASH, 300), 100, cd=0.15, attack=14, hp=50, power=100),
+    _sold("Blaster", 3, (CASH, 700), 140, cd=0.2, attack=32, hp=80, power=160, FireRotate=groups(*[(0, 0, 0)] * 2)),
     _sold("Glove", 4, (FREE, 0), 80, cd=0.8, attack=60, hp=40, power=70),
-    _sold("Axe", 6, (DIAMONDS, 120), 180, cd=0.6, attack=150, hp=80, power=220),
+    _sold("Axe", 6, (DIAMONDS, 120), 180, cd=0.6, attack=220, hp=140, power=280),
     _sold("Cannon", 300, (FREE, 0), 80, cd=0.7, attack=40, hp=30, power=80, **_skill(35, 3, 6, 0.55)),
-    _sold("RocketPod", 301, (CASH, 800), 120, cd=1.7, attack=36, hp=40, power=120, **_skill(40, 3.6, 6, 1.6)),
-    _sold("Dragon", 332, (CASH, 2000), 150, cd=0.15, attack=16, hp=50, power=160, **_skill(22, 4, 6, 0.1)),
-    _sold("Radar", 302, (DIAMONDS, 100), 170, cd=0.2, attack=110, hp=60, power=200, **_skill(8, 4, 7, 0)),
-    _sold("Hen", 331, (CASH, 4000), 190, cd=0.35, attack=55, hp=70, power=240, **_skill(40, 4, 6, 0.2)),
-    _sold("Hammer", 330, (DIAMONDS, 250), 220, cd=0.8, attack=190, hp=90, power=300, **_skill(8, 6, 7, 0.3)),
+    _sold("RocketPod", 301, (CASH, 600), 120, cd=1.7, attack=40, hp=45, power=120, **_skill(40, 3.6, 6, 1.6)),
+    _sold("Dragon", 332, (CASH, 900), 150, cd=0.15, attack=22, hp=65, power=170, **_skill(22, 4, 6, 0.1)),
+    _sold("Radar", 302, (DIAMONDS, 100), 170, cd=0.2, attack=150, hp=90, power=230, **_skill(8, 4, 7, 0)),
+    _sold("Hen", 331, (CASH, 1300), 190, cd=0.35, attack=95, hp=130, power=320, **_skill(40, 4, 6, 0.2)),
+    _sold("Hammer", 330, (DIAMONDS, 200), 220, cd=0.8, attack=280, hp=180, power=430, **_skill(8, 6, 7, 0.3)),
     _weapon("Club", 200, cd=1, Characters="Brute"),
     _weapon("Turret", 230, cd=0.6, Characters="Gunner", TargetRaidus=16**2, FireRotate=groups((6, 0, 0))),
 ])

@@ -16,14 +16,14 @@ GROUNDS = {"Arena": "Desert"}  # whose dust a theme's tyres throw up, when not i
 
 
 def write_level(entry):
-    """Fails with everything that is wrong with the level."""
+    """Returns everything that is wrong with the level, which is written only when there is nothing."""
     try:
         course = Course(entry.level, entry.number)
         complaints = list(dict.fromkeys(rules.complaints(entry, course)))
     except (ValueError, TypeError) as error:
         complaints = [str(error)]
     if complaints:
-        raise SystemExit("\n".join(f"{entry.key}: {complaint}" for complaint in complaints))
+        return complaints
 
     shared = course.segments == course.loop and not entry.level.scenery
     road = layout.road(entry.level.theme, course.segments, course.segments[0] if shared else entry.key)
@@ -34,6 +34,7 @@ def write_level(entry):
     }
     body = ",\n".join(f' "{key}": {text}' for key, text in parts.items())
     asset_file(entry.path, "json").write_text(f"{{\n{body}\n}}\n")
+    return []
 
 
 def _lines(entries):

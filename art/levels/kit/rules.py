@@ -17,6 +17,7 @@ VIEW_BEHIND = 25
 LEAST_OPENING = 3.5
 SWERVE = 8  # hazards closer together than this count as side by side
 LANDING = 40  # how far a jump carries
+OVERFLOWN = 16  # a trap no further than this beyond a ramp is under the top of the jump
 SPRINT = 110  # how far a boost carries
 
 
@@ -70,6 +71,8 @@ def _places(entry, course):
 def _openings(entry, course):
     """There is a way round whatever cannot be timed, jumped or waited for."""
     fixed = [p for p in course.of_type("Trap", "Cliff", "Drop") if not p.element.timed and p.segment != "Gap"]
+    leaps = [ramp.z for ramp in course.of_type("JumpingPlatform") if ramp.element.size[0] == 2 * KERB]
+    fixed = [piece for piece in fixed if not any(0 < piece.z - z <= OVERFLOWN for z in leaps)]
     areas = [area for piece in fixed for area in piece.areas]
     for piece in fixed:
         for _, _, near, _ in piece.areas:

@@ -84,7 +84,33 @@ Bot::Outcome Bot::Play(float seconds) {
         else
             mDriver.Frame();
     }
-    const Outcome outcome{game.IsFinish ? Result::won : game.IsDie ? Result::lost : Result::timeout, elapsed()};
+    return Finish(start);
+}
+
+Bot::Outcome Bot::HoldStill(float seconds) {
+    Uncover();
+    const GameManager& game = GameManager::getInstance();
+    const double start = Time::RealNow();
+    Press(*GameScene::Current());
+    mDriver.RunUntil([&] { return game.IsFinish || game.IsDie; }, seconds);
+    return Finish(start);
+}
+
+void Bot::Uncover() {
+    constexpr float kPopupSeconds = 1;  // what opens at the start has come in by then
+    constexpr int kMostPopups = 20;
+
+    mDriver.Wait(kPopupSeconds);
+    for (int declined = 0; !IsRoadUncovered(); ++declined) {
+        if (declined == kMostPopups) throw Error("the home screen stays covered");
+        Decline();
+    }
+}
+
+Bot::Outcome Bot::Finish(double start) {
+    const GameManager& game = GameManager::getInstance();
+    const Result result = game.IsFinish ? Result::won : game.IsDie ? Result::lost : Result::timeout;
+    const Outcome outcome{result, static_cast<float>(Time::RealNow() - start)};
     Lift();
     return outcome;
 }

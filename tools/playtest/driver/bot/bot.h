@@ -25,8 +25,14 @@ public:
     /// Starts the run or goes on with it, until it ends or the seconds have passed. The finger is up afterwards.
     /// Outside the battle scene it raises an error.
     Outcome Play(float seconds = kUsualPatience);
+    /// The same with a finger that never moves: what a level must not be won by.
+    Outcome HoldStill(float seconds = kUsualPatience);
+    /// Declines whatever covers the home screen.
+    void Uncover();
 
 private:
+    Outcome Finish(double start);
+
     /// Each runs at least a frame.
     void Act(const battle::GameScene& scene);
     void Decline();

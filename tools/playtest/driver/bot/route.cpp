@@ -15,7 +15,7 @@ constexpr int kAimStep = 2;  // the car trails its target by about this many ste
 constexpr float kHalfWidth = 1.7f, kHalfLength = 2.8f;
 constexpr float kSidewaysShare = 0.5f;  // of the forward speed
 constexpr float kSpeedChange = 14;      // units a second, each second
-constexpr float kFlightSeconds = 1;
+constexpr float kFlightSeconds = 1, kJumpHeight = 3;
 
 // Weights, as in `Patch`.
 constexpr float kHole = 10;
@@ -35,7 +35,7 @@ struct Way {
 
 struct Ground {
     float risk = 0;
-    float holeRisk = 0;
+    float lowRisk = 0;  // of holes, and of what a jump clears
     bool isRamp = false;
 };
 
@@ -58,7 +58,8 @@ Ground Survey(const Lookout& lookout, float x, float z, float seconds) {
         if (patch.kind == Patch::Kind::Hazard) {
             const float gap = dx - kHalfWidth - std::abs(patch.velocity.x) * kStepSeconds;
             // Deeper in is worse, so that a hit that cannot be avoided still has a way out.
-            if (gap < 1) ground.risk += patch.weight * (gap < 0 ? 1 - std::max(gap, -3.f) / 3 : kCloseShave);
+            float& risk = patch.bounds.max.y < kJumpHeight ? ground.lowRisk : ground.risk;
+            if (gap < 1) risk += patch.weight * (gap < 0 ? 1 - std::max(gap, -3.f) / 3 : kCloseShave);
         } else if (patch.kind == Patch::Kind::Prize) {
             if (dx < 0 && dz < 0) ground.risk -= patch.weight;
         } else if (std::abs(dx) < kHalfWidth * 0.75f) {
@@ -69,7 +70,7 @@ Ground Survey(const Lookout& lookout, float x, float z, float seconds) {
     }
     constexpr float kRoadHalfWidth = 7.5f;
     for (const float side : {-kHalfWidth, 0.f, kHalfWidth})
-        if (!lookout.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth), z)) ground.holeRisk += kHole;
+        if (!lookout.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth), z)) ground.lowRisk += kHole;
     return ground;
 }
 
@@ -97,7 +98,7 @@ Route PlanRoute(const Lookout& lookout, const Approach& approach) {
             const float pull = approach.fightX ? kOffTarget * std::abs(x - *approach.fightX) : kOffCenter * std::abs(x);
             for (int from = std::max(lane - reach, 0); from <= std::min(lane + reach, kLanes - 1); ++from) {
                 Way way = ways[from];
-                const float risk = ground.risk + (z > way.landingZ ? ground.holeRisk : 0);
+                const float risk = ground.risk + (z > way.landingZ ? ground.lowRisk : 0);
                 way.risk += risk;
                 way.cost += risk + pull + kSwerve * static_cast<float>((lane - from) * (lane - from));
                 if (step <= kAimStep) way.aimLane = lane;

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     line.add_option("--from", plan.from, "Go on from such a store")->check(CLI::ExistingFile);
     CLI11_PARSE(line, argc, argv);
 
+    Log::SetLevel(LogLevel::Error);
     bool clean = false;
     Guard("campaign", [&] { clean = Play(plan); });
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -33,8 +33,8 @@ const CarTemplate& WantedCar() {
     const CarTemplate* best = &CarInUse();
     for (int index = 1; index <= GlobalTemplate::Int("CarCount"); ++index) {
         const CarTemplate& car = CarTemplate::ByIndex(index);
-        const bool affordable =
-            CarUnlockHelper::GetIsOpen(car) && car.UnlockAds * GlobalTemplate::Int("AdsPrice") <= Game().GetDiamondCount();
+        const bool affordable = CarUnlockHelper::GetIsOpen(car) &&
+                                car.UnlockAds * GlobalTemplate::Int("AdsPrice") <= Game().GetDiamondCount();
         if ((affordable || CarUnlockHelper::GetIsUnlock(car)) && car.HP_1 > best->HP_1) best = &car;
     }
     return *best;

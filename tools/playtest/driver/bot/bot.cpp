@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/screen_space.h"
 #include "playtest/driver/bot/route.h"
 #include "playtest/driver/node_query.h"
 #include "vehicles/car/car_host.h"
@@ -40,6 +41,15 @@ float PixelsPerUnit() {
 bool IsRoadUncovered() {
     const Ref<Node> hit = HitTest(Grip(ScreenSize().x / 2));
     return hit && hit->Name() == "FullScreenEvent";
+}
+
+/// Popups can lie over one another.
+bool IsUncovered(std::string_view button) {
+    if (!IsShown(button)) return false;
+    const Ref<Node> node = FindNode(button);
+    Ref<Node> hit = HitTest(ScreenRect(*node)->Center());
+    while (hit && hit != node) hit = hit->Parent();
+    return bool(hit);
 }
 
 Ref<Car> NearestEnemy(const GameScene& scene, float reach) {
@@ -132,7 +142,7 @@ void Bot::Act(const GameScene& scene) {
 void Bot::Decline() {
     constexpr float kGlanceSeconds = 0.5f;
     for (const std::string_view button : {"GuideLayer/ChallengeBtn", "CloseBtn", "close", "unlike"}) {
-        if (!IsShown(button)) continue;
+        if (!IsUncovered(button)) continue;
         mDriver.Tap(button);
         break;
     }

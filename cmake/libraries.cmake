@@ -3,8 +3,10 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     bullet egl freetype2 glesv2 libcurl openal sdl2 spdlog stb vorbisfile)
+# Only their headers: the libraries are loaded when the first video plays.
+pkg_check_modules(VIDEO_LIBRARIES REQUIRED libavcodec libavformat libswscale)
 pkg_check_modules(CIPHER_LIBRARIES REQUIRED IMPORTED_TARGET libcrypto zlib)
-pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 find_library(TINYGLTF tinygltf REQUIRED)
 find_library(FMT fmt REQUIRED)
 find_package(GTest REQUIRED)

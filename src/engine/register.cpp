@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/authored_tweens.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void RegisterComponents() {
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<LineRenderer>("LineRenderer");
     RegisterComponent<ParticleSystem>("ParticleSystem");
+    RegisterComponent<VideoPlayer>("VideoPlayer");
 
     RegisterCanvasComponents();
 }

@@ -22,8 +22,10 @@ public:
         std::string location;  ///< of a redirect
     };
 
-    /// `answer` runs on the server's own thread.
-    explicit LoopbackServer(std::function<Answer(const Request&)> answer);
+    enum class Security { None, SelfSigned };
+
+    /// `answer` runs on the server's own thread. `SelfSigned` is HTTPS with a certificate that nobody vouches for.
+    explicit LoopbackServer(std::function<Answer(const Request&)> answer, Security security = Security::None);
     ~LoopbackServer();
 
     /// `path` begins with '/'.

@@ -1,5 +1,7 @@
 #include "app/bridge/vexa_application.h"
 
+#include "app/services/build_settings.h"
+#include "app/services/more_game/more_game_manager.h"
 #include "app/services/online_time.h"
 #include "core/sound/sound_2d.h"
 #include "engine/engine.h"
@@ -18,6 +20,7 @@ void VexaApplication::OnCreate() {
     Node& node = GetNode();
     node.SetName(std::string(kNodeName));
     mIsTapticImpactOpened = PrefsStore::GetFlag(kHapticsKey, true);
+    node.Add<MoreGameManager>().Setup(BuildSettings::Get().promotionKey, std::string(ToString(channel())));
     node.Add<Sound2D>();
     node.Add<OnlineTime>();
     LaunchRemoteParamsServices();

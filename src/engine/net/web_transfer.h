@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct WebResponse {
     int status = 0;  ///< 0 when no server answered
     std::string body;
     std::string error;  ///< empty on success; a status of 400 or more is a failure
+    std::map<std::string, std::string> headers;  ///< of a repeated name, the last
 
     bool Ok() const { return error.empty(); }
 };

@@ -63,6 +63,13 @@ TEST_F(Web, SaysWhyARequestFailed) {
     for (const auto& [request, reason] : cases) EXPECT_THAT(Send(request).error, HasSubstr(reason)) << request.url;
 }
 
+TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
+    const LoopbackServer impostor([](const auto&) { return Answer{.body = "trust me"}; }, LoopbackServer::Security::SelfSigned);
+    const WebResponse response = Send({.url = impostor.Url(), .body = "a secret"});
+    EXPECT_THAT(response.error, HasSubstr("peer certificate"));
+    EXPECT_TRUE(impostor.Requests().empty());
+}
+
 TEST_F(Web, DiesWithItsOwner) {
     std::optional<WebResponse> abandoned;
     Node& owner = Node::Create("Owner");

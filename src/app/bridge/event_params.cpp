@@ -8,6 +8,12 @@ std::string EventValue::Text() const {
     return std::visit([](const auto& value) { return fmt::format("{}", value); }, mValue);
 }
 
+EventParams EventParams::None() {
+    EventParams none;
+    none.mAbsent = true;
+    return none;
+}
+
 void EventParams::Set(std::string_view key, EventValue value) {
     const auto found = std::ranges::find(mPairs, key, &Pair::key);
     if (found != mPairs.end())

@@ -38,6 +38,9 @@ public:
 
     EventParams() = default;
     EventParams(std::initializer_list<Pair> pairs) : mPairs(pairs) {}
+    /// No parameters at all, which the native layer tells from an empty list.
+    static EventParams None();
+    bool IsNone() const { return mAbsent && mPairs.empty(); }
 
     /// A key that is there already keeps its place.
     void Set(std::string_view key, EventValue value);
@@ -51,6 +54,7 @@ public:
 
 private:
     std::vector<Pair> mPairs;
+    bool mAbsent = false;
 };
 
 }  // namespace app

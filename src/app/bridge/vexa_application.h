@@ -29,6 +29,8 @@ public:
 
     // ---- Adverts. An empty tag is the platform's usual one. ----
 
+    static constexpr float kUsualRewardWait = 2;  ///< seconds
+
     Event<> onBannerWasShowed, onBannerWasClicked, onADWasClicked;
     Event<> onDidShowAd, onDidHideAd, onDidCompleteAdRewards, onDidCompleteAdRewardsFailed;
     bool HasGettedADRewards = false;  ///< the advert on screen has earned its reward
@@ -52,9 +54,9 @@ public:
 
     /// `completed` runs once, with whether the reward was earned. The reward's notice may come that many seconds
     /// after the advert has closed.
-    virtual void ShowIncentivizedAd(Callback<bool> completed, float maxWaitingtimeForRewards = 0) = 0;
+    virtual void ShowIncentivizedAd(Callback<bool> completed, float maxWaitingtimeForRewards = kUsualRewardWait) = 0;
     virtual void ShowIncentivizedAdForTag(std::string_view tag, Callback<bool> completed,
-                                          float maxWaitingtimeForRewards = 0) = 0;
+                                          float maxWaitingtimeForRewards = kUsualRewardWait) = 0;
     virtual bool IsIncentivizedAdAvailable() = 0;
     virtual bool IsIncentivizedAdAvailableForTag(std::string_view tag) = 0;
 
@@ -68,7 +70,7 @@ public:
 
     // ---- Analytics. The game sends its events through `GameManager::Track`. ----
 
-    virtual void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) = 0;
+    virtual void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = EventParams::None()) = 0;
     virtual void AnalyticsCustomSingleParam(std::string_view eventName, const EventValue& parameter) = 0;
     virtual void AnalyticsCustomWithEventToken(std::string_view eventName, std::string_view eventToken) = 0;
     virtual void GA_ProgressEvent(GAProgressionStatus progressionStatus, std::string_view progression01,

@@ -1,0 +1,201 @@
+#include "android/java_machine.h"
+#include "app/bridge/vexa_application_android_imp.h"
+#include "engine/store/prefs_store.h"
+#include "support/engine_test.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+constexpr std::string_view kShow = "callback_didShowAdWithTag", kClose = "callback_didHideAdWithTag";
+constexpr std::string_view kReward = "callback_didCompleteAdWithTag", kFail = "callback_didFailToCompleteAdWithTag";
+
+class Android : public EngineTest {
+protected:
+    static VexaApplication& Launch() {
+        StandIn().Call("Reset");
+        VexaApplication& bridge = Node::Create("").Add<VexaApplicationAndroidImp>();
+        EXPECT_EQ(Calls(), "GetChannel()");
+        return bridge;
+    }
+    static std::string Calls() { return StandIn().CallString("TakeCalls"); }
+    static void Answer(std::string_view method, std::string_view text) { StandIn().Call("SetAnswer", {method, text}); }
+    void Send(std::string_view message, std::string_view argument = "tag") {
+        StandIn().Call("Send", {message, argument});
+        Frames();
+    }
+    Callback<bool> Result() {
+        return {mBridge, [this](bool earned) { mResults.push_back(earned); }};
+    }
+    Callback<> Done() {
+        return {mBridge, [this] { ++mDone; }};
+    }
+
+    VexaApplication& mBridge = Launch();
+    std::vector<bool> mResults;
+    int mDone = 0;
+};
+
+TEST_F(Android, ForwardsEachOperationToItsJavaMethod) {
+    VexaApplication& b = mBridge;
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { b.ShowAdDebugger(); }, "ShowAdDebugger()"},
+        {[&] { b.ShowBanner(true), b.ShowBanner(false, "x"); }, "ShowBanner(true, 'Banner') ShowBanner(false, 'x')"},
+        {[&] { b.ShowNativeAd(-7), b.HideNativeAd(); }, "ShowNativeAd(-7) HideNativeAd()"},
+        {[&] { b.SendEmail("a", "b", ""); }, "SendEmail('a', 'b', '')"},
+        {[&] { b.SetKeyValue2NativeCode("k", "v"); }, "SetKeyValue2NativeCode('k', 'v')"},
+        {[&] { b.Login(), b.RateByUrl(), b.QuitApp(); }, "Login() RateByUrl() QuitApp()"},
+        {[&] { b.Share("text", "/a.png"); }, "Share('/a.png')"},
+        {[&] { b.WriteText2Pasteboard("车🚗"); }, "WritePasteboard('车🚗', 2)"},
+        {[&] { b.AnalyticsCustom("e", {{"level", 3}, {"AppTag", "x"}}); }, "AnalyticsCustom('e', 'level#%#3#%#AppTag#%#x')"},
+        {[&] { b.AnalyticsCustom("e"), b.AnalyticsCustom("e", {}); }, "AnalyticsCustom('e', null) AnalyticsCustom('e', '')"},
+        {[&] { b.AnalyticsCustomSingleParam("e", 5); }, "AnalyticsCustomSingleParam('e', '5')"},
+        {[&] { b.AnalyticsCustomWithEventToken("e", "t"); }, "AnalyticsCustom('e', null) AnalyticsCustomWithEventToken('e', 't')"},
+        {[&] { b.ReportScoreToLeaderboard(5'000'000'000, "top"); }, "ReportScoreToLeaderboard(5000000000, 'top')"},
+        {[&] { EXPECT_TRUE(b.ShowLeaderboard()); }, "ShowLeaderboard() IsLeaderboardSupported()"},
+        {[&] { b.GetRealNameVerifiedInfo(); }, "GetRealNameVerifiedInfo()"},
+        {[&] { b.RegisterAntiAddictionService(); }, "RegisterAntiAddictionService()"},
+        {[&] { for (int type = 0; type < 4; ++type) b.TapticImpact(TapticImpactType(type)); },
+         "TapticImpactLight() TapticImpactMedium() TapticImpactHeavy()"},
+        {[&] { b.SetTapticImpactOpened(false), b.TapticImpact(TapticImpactType::Heavy); }, ""},
+    };
+    for (const auto& [operation, calls] : cases) {
+        operation();
+        EXPECT_EQ(Calls(), calls);
+    }
+}
+
+TEST_F(Android, AsksForTheChannelUntilItKnowsOneAndForTheRestEveryTime) {
+    for (const char* answer : {"none", "a_new_store"}) {
+        Answer("GetChannel", answer);
+        EXPECT_EQ(mBridge.channel(), Channel::none);
+    }
+    Answer("GetChannel", "ANDROID_OPPO");
+    EXPECT_EQ(mBridge.channel(), Channel::android_oppo);
+    Answer("GetChannel", "android_vivo");
+    EXPECT_EQ(mBridge.channel(), Channel::android_oppo);
+
+    EXPECT_EQ(mBridge.appTag() + mBridge.udid(), "");
+    Answer("GetTag", "tag");
+    Answer("GetUDID", "id");
+    EXPECT_EQ(mBridge.appTag() + mBridge.udid(), "tagid");
+}
+
+TEST_F(Android, TheTwoSwitchesStopAdvertsBeforeJavaIsAsked) {
+    const auto available = [&] {
+        mBridge.ShowBanner(true);
+        return std::array{mBridge.IsInterstitialAdAvailable(), mBridge.IsNativeAdReady(), mBridge.IsIncentivizedAdAvailable()};
+    };
+    EXPECT_THAT(available(), ElementsAre(true, true, true));
+    Calls();
+    PrefsStore::SetInt("[AdsDisable]", 1);
+    EXPECT_THAT(available(), ElementsAre(false, false, true));
+    EXPECT_EQ(Calls(), "IsIncentivizedAdAvailableForTag('Incentivized')");
+    PrefsStore::SetInt("[AdsDisable]", 0);
+    mBridge.CanAdsByRemote = false;
+    EXPECT_THAT(available(), ElementsAre(false, false, false));
+    mBridge.HideBanner();
+    EXPECT_EQ(Calls(), "HideBanner()");
+}
+
+TEST_F(Android, AnInterstitialCompletesOnceAtItsCloseOrAtOnceWithoutOne) {
+    mBridge.ShowInterstitialAd(Done());
+    EXPECT_THAT(Calls(), HasSubstr("ShowInterstitialAdForTag('Interstitial')"));
+    Send(kShow);
+    EXPECT_EQ(mDone, 0);
+    Send(kClose);
+    Send(kClose);
+    EXPECT_EQ(mDone, 1);
+
+    Answer("IsInterstitialAdAvailableForTag", "no");
+    mBridge.ShowInterstitialAd(Done());
+    EXPECT_EQ(mDone, 2);
+    EXPECT_EQ(Calls(), "IsInterstitialAdAvailableForTag('Interstitial')");
+}
+
+TEST_F(Android, ARewardedAdvertGivesOneResultWhateverTheOrderOfItsMessages) {
+    struct Case {
+        std::vector<std::string_view> messages;  // a second apart
+        int resultAt;                            // seconds after the first
+        bool earned;
+    };
+    const Case cases[] = {
+        {{kShow, kReward, kClose, kClose}, 2, true}, {{kClose}, 5, false},
+        {{kShow, kClose, kClose, kReward, kReward}, 3, true}, {{kShow, kClose, kClose}, 6, false},
+        {{kShow, kFail, kClose, kReward}, 2, false}, {{kShow, kClose, kFail}, 2, false},
+    };
+    for (const auto& [messages, resultAt, earned] : cases) {
+        std::vector<std::pair<long, bool>> results;
+        const double start = Time::Now();
+        mBridge.ShowIncentivizedAd({mBridge, [&](bool paid) { results.emplace_back(std::lround(Time::Now() - start), paid); }}, 5);
+        EXPECT_EQ(Calls(), "ShowIncentivizedAdForTag('Incentivized')");
+        for (const std::string_view message : messages) {
+            Send(message);
+            RunFor(1);
+        }
+        RunFor(10);
+        EXPECT_THAT(results, ElementsAre(Pair(resultAt, earned))) << testing::PrintToString(messages);
+    }
+}
+
+TEST_F(Android, ASecondRewardedAdvertReplacesTheFirstAndWaitsTwoSecondsUnlessTold) {
+    mBridge.ShowIncentivizedAd({mBridge, [](bool) { ADD_FAILURE(); }}, 1);
+    Send(kClose);
+    mBridge.ShowIncentivizedAd(Result());
+    RunFor(3);
+    Send(kClose);
+    RunFor(1.9f);
+    EXPECT_THAT(mResults, IsEmpty());
+    RunFor(0.2f);
+    EXPECT_THAT(mResults, ElementsAre(false));
+}
+
+TEST_F(Android, AVerificationIsAnsweredOnce) {
+    std::vector<RealNameVerifiedResult> results;
+    for (int ask = 0; ask < 2; ++ask) mBridge.DealRealNameVerified({mBridge, [&](auto result) { results.push_back(result); }});
+    Send("callback_realNameVerified", "-3");
+    Send("callback_realNameVerified", "1");
+    EXPECT_THAT(results, ElementsAre(RealNameVerifiedResult::FailNet));
+}
+
+TEST_F(Android, OnlyOneChannelHasAnAdvertConfiguration) {
+    Answer("GetAvidlyAdConfigWithPlacementID", R"({"name": "x", "times": 3})");
+    mBridge.InitAvidlyAdConfigWithGameAccountId("me", true, 1, Done());
+    EXPECT_THAT(mBridge.GetAvidlyAdConfigWithPlacementID("p"), IsEmpty());
+    RunFor(2);
+
+    Answer("GetChannel", "android_avidly");
+    for (int ask = 0; ask < 2; ++ask) mBridge.InitAvidlyAdConfigWithGameAccountId("me", true, 1, Done());
+    EXPECT_THAT(Calls(), HasSubstr("InitAvidlyAdConfigWithGameAccountId('me', true, 1, '', '', -1)"));
+    RunFor(0.9f);
+    EXPECT_EQ(mDone, 0);
+    RunFor(2);
+    EXPECT_EQ(mDone, 1);
+    EXPECT_THAT(mBridge.GetAvidlyAdConfigWithPlacementID("p"), ElementsAre(Pair("name", "x"), Pair("times", "3")));
+    for (const char* answer : {"", "[1]", R"({"name": )"}) {
+        Answer("GetAvidlyAdConfigWithPlacementID", answer);
+        EXPECT_THAT(mBridge.GetAvidlyAdConfigWithPlacementID("p"), IsEmpty()) << answer;
+    }
+}
+
+TEST_F(Android, AFaultInJavaIsAnErrorAndLeavesTheMachineUsable) {
+    Answer("Login", "throw");
+    EXPECT_THAT([&] { mBridge.Login(); }, ThrowsMessage<Error>(HasSubstr("UBridge.Login: java.lang.IllegalState")));
+    EXPECT_THAT([] { StandIn().Call("Reset", {1}); }, ThrowsMessage<Error>(HasSubstr("NoSuchMethod")));
+    EXPECT_THAT([] { JavaClass("com.mervox.Missing"); }, ThrowsMessage<Error>(HasSubstr("NoClassDefFound")));
+    EXPECT_EQ(Calls(), "Login()");
+}
+
+TEST_F(Android, CallsHoldOnToNoJavaObjects) {
+    const std::string megabyte(1 << 20, 'x');  // the machine has 32
+    for (int call = 0; call < 40; ++call) Answer("GetTag", megabyte);
+    EXPECT_EQ(mBridge.appTag().size(), megabyte.size());
+}
+
+}  // namespace
+}  // namespace app

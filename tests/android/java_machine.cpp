@@ -1,0 +1,38 @@
+#include "android/java_machine.h"
+
+#include <jni.h>
+
+#include "engine/base/error.h"
+
+// A Java machine causes segmentation faults on purpose, and handles them itself.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0";
+}
+
+// It never frees what it holds. Our own leaks are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
+}
+
+namespace {
+
+engine::JavaClass StartMachine() {
+    // The machine checks every JNI call, and leaves no files behind.
+    std::string texts[] = {"-Djava.class.path=" STAND_IN_JAR, "-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:+UseSerialGC",
+                           "-XX:-UsePerfData"};
+    std::vector<JavaVMOption> options;
+    for (std::string& text : texts) options.push_back({.optionString = text.data()});
+    JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+    JavaVM* machine = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&machine, &env, &arguments) != JNI_OK) throw engine::Error("the Java machine did not start");
+    JNI_OnLoad(machine, nullptr);
+    return engine::JavaClass("com.mervox.StandIn");
+}
+
+}  // namespace
+
+const engine::JavaClass& StandIn() {
+    static const engine::JavaClass standIn = StartMachine();
+    return standIn;
+}

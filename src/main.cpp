@@ -5,18 +5,23 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "vehicles/debug/gui_parameters.h"
+#include "world/editor/editor_scene.h"
 
 namespace {
 
 constexpr char kName[] = "Wrecklane";
+constexpr engine::Vec2i kDeveloperWindow{1280, 800};
 
 struct Options {
     std::string dataDir, language, size;
+    std::string_view scene = app::kBootScene;
 };
 
 void Play(const Options& options) {
     using namespace engine;
     WindowSettings windowSettings{.title = kName};
+    if (options.scene != app::kBootScene) windowSettings.size = kDeveloperWindow;
     if (!options.size.empty()) windowSettings.size = Screen::ParseSize(options.size);
     const Window window(windowSettings);
 
@@ -25,7 +30,7 @@ void Play(const Options& options) {
                  .seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
                  .screenSize = window.PixelSize(),
                  .language = options.language.empty() ? SystemLanguage() : options.language});
-    Scenes::Load(std::string(app::kBootScene));
+    Scenes::Load(std::string(options.scene));
     RunInWindow(game, window);
 }
 
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--language", options.language,
                          "English, ChineseSimplified, ChineseTraditional, Japanese or Korean (default: the system's)");
     arguments.add_option("--size", options.size, "The window's size, as WxH (default: 540x960, or what fits)");
+    arguments.add_flag_callback("--editor", [&] { options.scene = world::kEditorScene; }, "Open the map editor");
+    arguments.add_flag_callback("--tuning", [&] { options.scene = vehicles::kTuningScene; }, "Open the suspension tuning scene");
     CLI11_PARSE(arguments, argc, argv);
 
     try {

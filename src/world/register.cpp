@@ -1,4 +1,5 @@
 #include "engine/scene/templates.h"
+#include "world/editor/editor_scene.h"
 #include "world/elements/crossings.h"
 #include "world/elements/hazards.h"
 #include "world/elements/impact_show.h"
@@ -10,6 +11,7 @@
 namespace world {
 
 void RegisterComponents() {
+    RegisterComponent<EditorScene>("EditorScene");
     RegisterComponent<GameWorldMap>("GameWorldMap");
     RegisterComponent<ImpactShow>("ImpactShow");
     RegisterComponent<MapElementAccelerator>("MapElementAccelerator");

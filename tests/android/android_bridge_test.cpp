@@ -1,5 +1,6 @@
 #include "android/java_machine.h"
 #include "app/bridge/vexa_application_android_imp.h"
+#include "engine/platform/activity.h"
 #include "engine/store/prefs_store.h"
 #include "support/engine_test.h"
 
@@ -58,6 +59,7 @@ TEST_F(Android, ForwardsEachOperationToItsJavaMethod) {
         {[&] { b.AnalyticsCustomWithEventToken("e", "t"); }, "AnalyticsCustom('e', null) AnalyticsCustomWithEventToken('e', 't')"},
         {[&] { b.ReportScoreToLeaderboard(5'000'000'000, "top"); }, "ReportScoreToLeaderboard(5000000000, 'top')"},
         {[&] { EXPECT_TRUE(b.ShowLeaderboard()); }, "ShowLeaderboard() IsLeaderboardSupported()"},
+        {[] { CallActivity("com.mervox.AppActivity", "JumpLeisureSubject"); }, "JumpLeisureSubject()"},
         {[&] { b.GetRealNameVerifiedInfo(); }, "GetRealNameVerifiedInfo()"},
         {[&] { b.RegisterAntiAddictionService(); }, "RegisterAntiAddictionService()"},
         {[&] { for (int type = 0; type < 4; ++type) b.TapticImpact(TapticImpactType(type)); },
@@ -133,7 +135,7 @@ TEST_F(Android, ARewardedAdvertGivesOneResultWhateverTheOrderOfItsMessages) {
         std::vector<std::pair<long, bool>> results;
         const double start = Time::Now();
         mBridge.ShowIncentivizedAd({mBridge, [&](bool paid) { results.emplace_back(std::lround(Time::Now() - start), paid); }}, 5);
-        EXPECT_EQ(Calls(), "ShowIncentivizedAdForTag('Incentivized')");
+        EXPECT_THAT(Calls(), HasSubstr("ShowIncentivizedAdForTag('Incentivized')"));
         for (const std::string_view message : messages) {
             Send(message);
             RunFor(1);

@@ -2,6 +2,9 @@
 
 #include <jni.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/error.h"
 
 // A Java machine causes segmentation faults on purpose, and handles them itself.

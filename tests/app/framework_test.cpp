@@ -1,3 +1,4 @@
+#include <latch>
 #include <nlohmann/json.hpp>
 
 #include "app/framework/http_manager.h"
@@ -70,7 +71,9 @@ protected:
 
     Node& mOwner = Node::Create("Owner");
     std::vector<std::string> mResults;
-    LoopbackServer mServer{[](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+    std::latch mMayLand{1};
+    LoopbackServer mServer{[this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (request.target == "/flying") mMayLand.wait();
         if (request.target == "/missing" || request.contentType != "application/json") return {.status = 404};
         return {.body = request.target == "/unreadable" ? "<html>" : request.body};
     }};
@@ -92,9 +95,9 @@ TEST_F(HttpQueue, RequestsRunInOrderAndNoFailureBlocksTheRest) {
 TEST_F(HttpQueue, KilledAndScreenedRequestsEndSilently) {
     HttpManager::HttpResponser = std::make_shared<Censor>();
     Post({"/flying", "/waiting"});
-    AwaitNetwork([&] { Frames(); }, [&] { return Served() == "/flying" || !mResults.empty(); });
-    mResults.clear();  // The answer may have outrun the kill.
+    AwaitNetwork([&] { Frames(); }, [&] { return Served() == "/flying"; });
     HttpManager::KillAllSession();
+    mMayLand.count_down();
     Post({"/killed", "/refused", "/hushed", "/missing", "/killed", "/last"});
     HttpManager::KillSession("/killed");
     AwaitResults(1);

@@ -1,9 +1,12 @@
+#include "app/services/build_settings.h"
+#include "app/services/more_game/more_game_manager.h"
 #include "app/state/car_stuffs_helper.h"
 #include "app/state/item_manager.h"
 #include "engine/platform/input.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text_check.h"
 #include "journeys/battle_journey.h"
+#include "support/promotion_service.h"
 
 namespace playtest {
 namespace {
@@ -181,6 +184,20 @@ TEST_F(Home, EveryTextFitsInEveryLanguageOnWideAndTallScreens) {
             }
         }
     }
+}
+
+TEST_F(Home, TheCrossPromotionTileTakesATapWithoutStartingTheRun) {
+    PromotionService service;
+    BuildSettings::Get().promotionUrl = service.Url();
+    const auto await = [&](const std::function<bool()>& done) { return AwaitNetwork([&] { mGame->Wait(0.02f); }, done); };
+    mGame->Boot();
+    ASSERT_TRUE(await([] { return MoreGameManager::Instance().IsReady("Moregame_home") || FindNode("MoreGame"); }));
+    if (!FindNode("MoreGame")) Reload();
+
+    Choose("MoreGameNode/MoreGame");
+    EXPECT_THAT(FindTextFaults(*FindNode("MoreGame")), IsEmpty());
+    EXPECT_FALSE(Scene().Map().IsPlaying());
+    EXPECT_TRUE(await([&] { return service.Requests("click").size() == 1; }));
 }
 
 }  // namespace

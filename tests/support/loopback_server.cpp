@@ -52,6 +52,7 @@ LoopbackServer::LoopbackServer(std::function<Answer(const Request&)> answer, Sec
         if (!made.location.empty()) out.set_header("Location", made.location);
     };
     httplib::Server& server = *mRunning->server;
+    server.set_keep_alive_max_count(1);  // Or stopping would wait for a client that has not hung up.
     server.Get(".*", handle).Post(".*", handle);
     mRunning->port = server.bind_to_any_port("127.0.0.1");
     if (mRunning->port < 0) throw std::runtime_error("no loopback port is free");

@@ -61,7 +61,7 @@ def layer():
         _tile("ChallengeBtn", "special", "icon_trophy", _tile_place("left", 1), "@26046"),
         _tile("SigninBtn", "plain", "icon_calendar", _tile_place("right", 0), "@5001", "SigninBtnBtnLabel", "SignDot"),
         ui.node("MoreGameNode", size=(TILE, TILE), **_tile_place("right", 1)),
-        _tile("OppoEnter", "go", "icon_star", _tile_place("right", 2)),
+        _tile("OppoEnter", "go", "icon_star", _tile_place("left", 2)),
     )
     bottom = ui.node("HomeBottom", anchor="bottom", pivot="bottom", size=(0, 300))
     return ui.node("HomeLayer", top, middle, bottom, CanvasGroup={})

@@ -55,6 +55,7 @@ public:
     bool CanRateInGame() override { return false; }
     void SendEmail(std::string_view subject, std::string_view recipients, std::string_view emailBody) override;
     void WriteText2Pasteboard(std::string_view text) override { UBridge().Call("WritePasteboard", {text}); }
+    using VexaApplication::Share;
     void Share(std::string_view /*text*/, std::string_view imagePath) override { UBridge().Call("Share", {imagePath}); }
     void TapticImpact(TapticImpactType type) override;
 

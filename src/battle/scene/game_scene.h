@@ -247,6 +247,7 @@ private:
     void OnHomeSettingBtnClicked();
     void OnGameSettingBtnClicked();
     void OnOppoEnterClicked();
+    void ShowMoreGame();
     void PauseGame();
     void ResumeGame();
 

@@ -1,4 +1,5 @@
 #include "app/boot/loading_scene.h"
+#include "app/services/more_game/more_game_manager.h"
 #include "app/state/alert_dot_helper.h"
 #include "app/state/car_stuffs_helper.h"
 #include "battle/scene/game_scene.h"
@@ -102,6 +103,11 @@ void GameScene::OnGameSettingBtnClicked() {
 
 void GameScene::OnOppoEnterClicked() {
     CallActivity("com.mervox.AppActivity", "JumpLeisureSubject");
+}
+
+void GameScene::ShowMoreGame() {
+    if (Game().CurrentLevel > 0)
+        MoreGameManager::Instance().ShowWithSite("Moregame_home", "UI/Prefabs/MoreGame", *GetNode().Find("MoreGameNode"));
 }
 
 void GameScene::PauseGame() {

@@ -68,6 +68,7 @@ void GameScene::OnCreate() {
     BuildLevel();
 
     game.ShowBanner();
+    ShowMoreGame();
     mAirdropGiftbox = GameSceneAirdropGiftbox::Create(*ccUIRoot);
     mAirdropGiftbox->onClick.Add(Call(&GameScene::OnClickAirdropGiftBox));
     OpenStartPopup();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/platform/java.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ namespace engine {
 /// such app, so it only logs the call.
 inline void CallActivity(std::string_view className, std::string_view method) {
     Log::Info("Native call: {}.{}", className, method);
+    if (JavaClass::HasMachine()) JavaClass(className).Call(method);
 }
 
 }  // namespace engine

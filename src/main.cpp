@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
                          "English, ChineseSimplified, ChineseTraditional, Japanese or Korean (default: the system's)");
     arguments.add_option("--size", options.size, "The window's size, as WxH (default: 540x960, or what fits)");
     arguments.add_flag_callback("--editor", [&] { options.scene = world::kEditorScene; }, "Open the map editor");
-    arguments.add_flag_callback("--tuning", [&] { options.scene = vehicles::kTuningScene; }, "Open the suspension tuning scene");
+    arguments.add_flag_callback(
+        "--tuning", [&] { options.scene = vehicles::kTuningScene; }, "Open the suspension tuning scene");
     CLI11_PARSE(arguments, argc, argv);
 
     try {

@@ -53,16 +53,21 @@ TEST_F(Android, ForwardsEachOperationToItsJavaMethod) {
         {[&] { b.Login(), b.RateByUrl(), b.QuitApp(); }, "Login() RateByUrl() QuitApp()"},
         {[&] { b.Share("text", "/a.png"); }, "Share('/a.png')"},
         {[&] { b.WriteText2Pasteboard("车🚗"); }, "WritePasteboard('车🚗', 2)"},
-        {[&] { b.AnalyticsCustom("e", {{"level", 3}, {"AppTag", "x"}}); }, "AnalyticsCustom('e', 'level#%#3#%#AppTag#%#x')"},
-        {[&] { b.AnalyticsCustom("e"), b.AnalyticsCustom("e", {}); }, "AnalyticsCustom('e', null) AnalyticsCustom('e', '')"},
+        {[&] { b.AnalyticsCustom("e", {{"level", 3}, {"AppTag", "x"}}); },
+         "AnalyticsCustom('e', 'level#%#3#%#AppTag#%#x')"},
+        {[&] { b.AnalyticsCustom("e"), b.AnalyticsCustom("e", {}); },
+         "AnalyticsCustom('e', null) AnalyticsCustom('e', '')"},
         {[&] { b.AnalyticsCustomSingleParam("e", 5); }, "AnalyticsCustomSingleParam('e', '5')"},
-        {[&] { b.AnalyticsCustomWithEventToken("e", "t"); }, "AnalyticsCustom('e', null) AnalyticsCustomWithEventToken('e', 't')"},
+        {[&] { b.AnalyticsCustomWithEventToken("e", "t"); },
+         "AnalyticsCustom('e', null) AnalyticsCustomWithEventToken('e', 't')"},
         {[&] { b.ReportScoreToLeaderboard(5'000'000'000, "top"); }, "ReportScoreToLeaderboard(5000000000, 'top')"},
         {[&] { EXPECT_TRUE(b.ShowLeaderboard()); }, "ShowLeaderboard() IsLeaderboardSupported()"},
         {[] { CallActivity("com.mervox.AppActivity", "JumpLeisureSubject"); }, "JumpLeisureSubject()"},
         {[&] { b.GetRealNameVerifiedInfo(); }, "GetRealNameVerifiedInfo()"},
         {[&] { b.RegisterAntiAddictionService(); }, "RegisterAntiAddictionService()"},
-        {[&] { for (int type = 0; type < 4; ++type) b.TapticImpact(TapticImpactType(type)); },
+        {[&] {
+             for (int type = 0; type < 4; ++type) b.TapticImpact(TapticImpactType(type));
+         },
          "TapticImpactLight() TapticImpactMedium() TapticImpactHeavy()"},
         {[&] { b.SetTapticImpactOpened(false), b.TapticImpact(TapticImpactType::Heavy); }, ""},
     };
@@ -91,7 +96,8 @@ TEST_F(Android, AsksForTheChannelUntilItKnowsOneAndForTheRestEveryTime) {
 TEST_F(Android, TheTwoSwitchesStopAdvertsBeforeJavaIsAsked) {
     const auto available = [&] {
         mBridge.ShowBanner(true);
-        return std::array{mBridge.IsInterstitialAdAvailable(), mBridge.IsNativeAdReady(), mBridge.IsIncentivizedAdAvailable()};
+        return std::array{mBridge.IsInterstitialAdAvailable(), mBridge.IsNativeAdReady(),
+                          mBridge.IsIncentivizedAdAvailable()};
     };
     EXPECT_THAT(available(), ElementsAre(true, true, true));
     Calls();
@@ -127,14 +133,15 @@ TEST_F(Android, ARewardedAdvertGivesOneResultWhateverTheOrderOfItsMessages) {
         bool earned;
     };
     const Case cases[] = {
-        {{kShow, kReward, kClose, kClose}, 2, true}, {{kClose}, 5, false},
+        {{kShow, kReward, kClose, kClose}, 2, true},          {{kClose}, 5, false},
         {{kShow, kClose, kClose, kReward, kReward}, 3, true}, {{kShow, kClose, kClose}, 6, false},
-        {{kShow, kFail, kClose, kReward}, 2, false}, {{kShow, kClose, kFail}, 2, false},
+        {{kShow, kFail, kClose, kReward}, 2, false},          {{kShow, kClose, kFail}, 2, false},
     };
     for (const auto& [messages, resultAt, earned] : cases) {
         std::vector<std::pair<long, bool>> results;
         const double start = Time::Now();
-        mBridge.ShowIncentivizedAd({mBridge, [&](bool paid) { results.emplace_back(std::lround(Time::Now() - start), paid); }}, 5);
+        mBridge.ShowIncentivizedAd(
+            {mBridge, [&](bool paid) { results.emplace_back(std::lround(Time::Now() - start), paid); }}, 5);
         EXPECT_THAT(Calls(), HasSubstr("ShowIncentivizedAdForTag('Incentivized')"));
         for (const std::string_view message : messages) {
             Send(message);
@@ -159,7 +166,8 @@ TEST_F(Android, ASecondRewardedAdvertReplacesTheFirstAndWaitsTwoSecondsUnlessTol
 
 TEST_F(Android, AVerificationIsAnsweredOnce) {
     std::vector<RealNameVerifiedResult> results;
-    for (int ask = 0; ask < 2; ++ask) mBridge.DealRealNameVerified({mBridge, [&](auto result) { results.push_back(result); }});
+    for (int ask = 0; ask < 2; ++ask)
+        mBridge.DealRealNameVerified({mBridge, [&](auto result) { results.push_back(result); }});
     Send("callback_realNameVerified", "-3");
     Send("callback_realNameVerified", "1");
     EXPECT_THAT(results, ElementsAre(RealNameVerifiedResult::FailNet));

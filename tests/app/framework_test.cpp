@@ -42,10 +42,18 @@ struct JsonConvertor : IHttpDataConvertor {
 
 /// Stops "/refused" on its way out, and the results of "/hushed" and "/missing" on their way back.
 struct Censor : IHttpResponser {
-    static HttpResponseResult Unless(bool stop) { return stop ? HttpResponseResult::BREAK : HttpResponseResult::CONTINUE; }
-    HttpResponseResult OnNotifyBeforePost(HttpSendPackage& package) override { return Unless(package.MessageAPI() == "/refused"); }
-    HttpResponseResult OnNotifyResponseSucceed(HttpSession& session) override { return Unless(session.SendPackage->MessageAPI() == "/hushed"); }
-    HttpResponseResult OnNotifyResponseFailed(const std::string&, HttpSendPackage& package) override { return Unless(package.MessageAPI() == "/missing"); }
+    static HttpResponseResult Unless(bool stop) {
+        return stop ? HttpResponseResult::BREAK : HttpResponseResult::CONTINUE;
+    }
+    HttpResponseResult OnNotifyBeforePost(HttpSendPackage& package) override {
+        return Unless(package.MessageAPI() == "/refused");
+    }
+    HttpResponseResult OnNotifyResponseSucceed(HttpSession& session) override {
+        return Unless(session.SendPackage->MessageAPI() == "/hushed");
+    }
+    HttpResponseResult OnNotifyResponseFailed(const std::string&, HttpSendPackage& package) override {
+        return Unless(package.MessageAPI() == "/missing");
+    }
 };
 
 class HttpQueue : public EngineTest {
@@ -62,7 +70,9 @@ protected:
                               {mOwner, [this](auto reply) { mResults.push_back(static_cast<Reply&>(*reply).text); }},
                               {mOwner, [this](const std::string& error) { mResults.push_back("failed: " + error); }});
     }
-    void AwaitResults(size_t count) { AwaitNetwork([&] { Frames(); }, [&] { return mResults.size() >= count; }); }
+    void AwaitResults(size_t count) {
+        AwaitNetwork([&] { Frames(); }, [&] { return mResults.size() >= count; });
+    }
     std::string Served() const {
         std::string paths;
         for (const auto& request : mServer.Requests()) paths += request.target;
@@ -82,7 +92,8 @@ protected:
 TEST_F(HttpQueue, RequestsRunInOrderAndNoFailureBlocksTheRest) {
     Post({"/a", "/missing", "/unwritable", "/unreadable", "/b"});
     AwaitResults(5);
-    EXPECT_THAT(mResults, ElementsAre("/a", "failed: HTTP status 404", "failed: cannot be written", StartsWith("failed"), "/b"));
+    EXPECT_THAT(mResults,
+                ElementsAre("/a", "failed: HTTP status 404", "failed: cannot be written", StartsWith("failed"), "/b"));
 
     HttpManager::DataConvertor = nullptr;
     Post({"/c", "/d"});
@@ -159,7 +170,12 @@ TEST_F(StateMachine, AStateMayDriveAModeAndClearItsOwnMachine) {
     auto& mode = Node::Create("Scene").Add<SceneModeProxy<Node>>();
     mMachine.SetIntParam("laps", 3);
     mMachine.Add("Last", {mode, [&](LiteFSMState& state) { mode.OnModeEnter(state); }},
-                 {mode, [](LiteFSMState& state) { state.Performer->Clear(); EXPECT_EQ(state.Name, "Last"); }}, {});
+                 {mode,
+                  [](LiteFSMState& state) {
+                      state.Performer->Clear();
+                      EXPECT_EQ(state.Name, "Last");
+                  }},
+                 {});
     Ask({"Last"});
     EXPECT_TRUE(mode.IsRunning);
     EXPECT_EQ(mMachine.CurState(), nullptr);

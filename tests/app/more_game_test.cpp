@@ -27,9 +27,15 @@ protected:
             Time::SetScale(0);
         });
     }
-    void Await(const std::function<bool()>& done) { ASSERT_TRUE(AwaitNetwork([&] { Frames(); }, done)); }
-    void AwaitAdvert() { Await([] { return Client().IsReady(kHome) && Client().IsReady("Other"); }); }
-    void AwaitRetry(std::string_view name) { Await([&] { return Group() && Group()->IsScheduled(name); }); }
+    void Await(const std::function<bool()>& done) {
+        ASSERT_TRUE(AwaitNetwork([&] { Frames(); }, done));
+    }
+    void AwaitAdvert() {
+        Await([] { return Client().IsReady(kHome) && Client().IsReady("Other"); });
+    }
+    void AwaitRetry(std::string_view name) {
+        Await([&] { return Group() && Group()->IsScheduled(name); });
+    }
     /// Lets game time pass until the delayed call has run, and returns how much that took.
     long SecondsUntil(const Object& owner, std::string_view name) {
         const double start = Time::Now();
@@ -42,7 +48,9 @@ protected:
         Await([&] { return !mService.Requests(operation).empty(); });
         return Json::parse(mService.Requests(operation).at(mService.Requests(operation).size() - 1).body);
     }
-    static Ref<MoreGameView> Show() { return Client().ShowWithSite(kHome, "UI/Prefabs/MoreGame", Node::Create("Home")); }
+    static Ref<MoreGameView> Show() {
+        return Client().ShowWithSite(kHome, "UI/Prefabs/MoreGame", Node::Create("Home"));
+    }
 
     PromotionService mService;
     std::filesystem::path mCache = mSettings.dataDir / "MoreGame";
@@ -54,11 +62,13 @@ TEST_F(MoreGame, AnnouncesEachLaunchAndDownloadsAVideoOnlyOnce) {
     Client().Setup("Another", "none");
     AwaitAdvert();
     const LoopbackServer::Request request = mService.Requests("appLaunch").at(0);
-    EXPECT_EQ(request.method + " " + request.target + " " + request.contentType, "POST /api/sdk/v3/appLaunch application/json");
+    EXPECT_EQ(request.method + " " + request.target + " " + request.contentType,
+              "POST /api/sdk/v3/appLaunch application/json");
     const Json first = LastBody("appLaunch"), &info = first["info"];
     std::vector<std::string> members;
     for (const auto& member : info.items()) members.push_back(member.key());
-    EXPECT_EQ(Join(members, " "), "advertisingId os osVersion apiKey bundleId appVersion channel language model userId wifi");
+    EXPECT_EQ(Join(members, " "),
+              "advertisingId os osVersion apiKey bundleId appVersion channel language model userId wifi");
     EXPECT_EQ(first["firstGame"], true);
     EXPECT_EQ(info["apiKey"], "TheKey");
     EXPECT_EQ(info["channel"], "ios_appstore");

@@ -189,7 +189,9 @@ TEST_F(Home, EveryTextFitsInEveryLanguageOnWideAndTallScreens) {
 TEST_F(Home, TheCrossPromotionTileTakesATapWithoutStartingTheRun) {
     PromotionService service;
     BuildSettings::Get().promotionUrl = service.Url();
-    const auto await = [&](const std::function<bool()>& done) { return AwaitNetwork([&] { mGame->Wait(0.02f); }, done); };
+    const auto await = [&](const std::function<bool()>& done) {
+        return AwaitNetwork([&] { mGame->Wait(0.02f); }, done);
+    };
     mGame->Boot();
     ASSERT_TRUE(await([] { return MoreGameManager::Instance().IsReady("Moregame_home") || FindNode("MoreGame"); }));
     if (!FindNode("MoreGame")) Reload();

@@ -24,7 +24,9 @@ protected:
         Resources::Provide("Scenes/EditorScene", "json", scene.dump());
         Open(kEditorScene);
     }
-    void Write(const std::string& file, std::string_view content) { WriteFileDurably(mSettings.dataDir / file, content); }
+    void Write(const std::string& file, std::string_view content) {
+        WriteFileDurably(mSettings.dataDir / file, content);
+    }
 
     static std::vector<Ref<Node>> Entries() { return Find("MapScrollView/Viewport/Content").Children(); }
     static std::string Label(std::string_view path) { return Find(path).Get<Text>()->GetText(); }
@@ -39,7 +41,8 @@ protected:
 
 TEST_F(Editor, ListsThemesSortedAndLaysTheirSegmentsEndToEnd) {
     Open(kEditorScene);
-    EXPECT_THAT(Find("Dropdown").Get<Dropdown>()->Options(), ElementsAre("Arena", "City", "Desert", "Meadow", "Snow", "Volcano"));
+    EXPECT_THAT(Find("Dropdown").Get<Dropdown>()->Options(),
+                ElementsAre("Arena", "City", "Desert", "Meadow", "Snow", "Volcano"));
     Tap(*Entries()[0]);
     Tap(Find("Dropdown"));
     Tap(Find("DropdownOverlay/Meadow"));

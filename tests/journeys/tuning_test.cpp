@@ -23,7 +23,8 @@ protected:
         return Build(Replace(R"({"components": {"SpringSkeleton": {FIELDS
             "SpringBones": [{"transform": "Bone", "FixTransform": "Tip"}]}}, "children": [
             {"name": "Ball", "position": [0, -0.7, 0.7]},
-            {"name": "Bone", "children": [{"name": "Tip", "position": [0, 0, 1]}]}]})", "FIELDS", fields));
+            {"name": "Bone", "children": [{"name": "Tip", "position": [0, 0, 1]}]}]})",
+                             "FIELDS", fields));
     }
 };
 
@@ -71,7 +72,8 @@ TEST_F(Tuning, TheCameraOrbitsWithinItsLimitsOrTakesTheChosenPoint) {
 TEST_F(Tuning, ASpringBoneLagsSwingsBackAndStaysOutOfColliders) {
     Node& swinging = AddSpring("");
     Node& stiff = AddSpring(R"("DynamicRatio": 0,)");
-    Node& drooping = AddSpring(R"("Gravity": [0, -0.05, 0], "SpringColliders": [{"transform": "Ball", "Radius": 0.3}],)");
+    Node& drooping =
+        AddSpring(R"("Gravity": [0, -0.05, 0], "SpringColliders": [{"transform": "Ball", "Radius": 0.3}],)");
     Frames();
     for (Node* root : {&swinging, &stiff}) root->SetPosition({0.5f, 0, 0});
     Frames();

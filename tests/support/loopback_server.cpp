@@ -37,7 +37,8 @@ struct LoopbackServer::Running {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer(std::function<Answer(const Request&)> answer, Security security) : mRunning(std::make_unique<Running>()) {
+LoopbackServer::LoopbackServer(std::function<Answer(const Request&)> answer, Security security)
+    : mRunning(std::make_unique<Running>()) {
     mRunning->server = security == Security::None ? std::make_unique<httplib::Server>() : SelfSignedServer();
     mRunning->scheme = security == Security::None ? "http" : "https";
     const auto handle = [this, answer](const httplib::Request& in, httplib::Response& out) {

@@ -28,7 +28,8 @@ public:
     }
     /// Lays `changes` over the usual advert.
     void ChangeAdvert(const Json& changes) {
-        Json data = Json::parse(R"({"siteId": 7, "adsetId": "5000000000", "frequencyDuration": 3600, "frequencyLimit": "2",
+        Json data =
+            Json::parse(R"({"siteId": 7, "adsetId": "5000000000", "frequencyDuration": 3600, "frequencyLimit": "2",
             "material": {"adId": 9000000000, "videoHash": "abc123", "url": "https://example.com/sky",
                          "title": "Sky Hoppers", "description": "Bounce to the moon and back!"}})");
         data["material"]["videoUrl"] = mServer.Url("/video");

@@ -19,7 +19,9 @@ public:
     bool IsBannerVisible() override { return false; }
     int GetBannerHeight() override { return 0; }
 
-    void ShowInterstitialAd(Callback<> completed = {}) override { ShowInterstitialAdForTag(kInterstitialTag, completed); }
+    void ShowInterstitialAd(Callback<> completed = {}) override {
+        ShowInterstitialAdForTag(kInterstitialTag, completed);
+    }
     void ShowInterstitialAdForTag(std::string_view tag, Callback<> completed = {}) override;
     bool IsInterstitialAdAvailable() override { return IsInterstitialAdAvailableForTag(kInterstitialTag); }
     bool IsInterstitialAdAvailableForTag(std::string_view tag) override;

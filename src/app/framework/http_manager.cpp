@@ -41,7 +41,8 @@ void HttpManager::OnCreate() {
 
 void HttpManager::OnUpdate() {
     auto& queue = *HttpSessions;
-    std::erase_if(queue, [](const auto& session) { return session->IsKilled && session->State != SessionState::Processing; });
+    std::erase_if(queue,
+                  [](const auto& session) { return session->IsKilled && session->State != SessionState::Processing; });
     if (queue.empty() || queue.front()->State != SessionState::Wait) return;
     queue.front()->State = SessionState::Processing;
     Start(Request(queue.front()));
@@ -80,7 +81,8 @@ Routine HttpManager::Exchange(std::shared_ptr<HttpSession> session) {
 }
 
 void HttpManager::Fail(const HttpSession& session, const std::string& error) {
-    if (Continues(&IHttpResponser::OnNotifyResponseFailed, error, *session.SendPackage)) session.OnResponseFailed(error);
+    if (Continues(&IHttpResponser::OnNotifyResponseFailed, error, *session.SendPackage))
+        session.OnResponseFailed(error);
 }
 
 }  // namespace app

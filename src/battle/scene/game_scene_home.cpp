@@ -107,7 +107,8 @@ void GameScene::OnOppoEnterClicked() {
 
 void GameScene::ShowMoreGame() {
     if (Game().CurrentLevel > 0)
-        MoreGameManager::Instance().ShowWithSite("Moregame_home", "UI/Prefabs/MoreGame", *GetNode().Find("MoreGameNode"));
+        MoreGameManager::Instance().ShowWithSite("Moregame_home", "UI/Prefabs/MoreGame",
+                                                 *GetNode().Find("MoreGameNode"));
 }
 
 void GameScene::PauseGame() {

@@ -71,7 +71,8 @@ private:
         curl_easy_getinfo(mEasy.get(), CURLINFO_RESPONSE_CODE, &status);
         mResponse.status = static_cast<int>(status);
         constexpr int kLastRequest = -1;  // after any redirects
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(mEasy.get(), CURLH_HEADER, kLastRequest, header));)
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(mEasy.get(), CURLH_HEADER, kLastRequest, header));)
             mResponse.headers[header->name] = header->value;
         if (result == CURLE_WRITE_ERROR)
             mResponse.error = fmt::format("the answer is longer than {} bytes", mMaxBytes);

@@ -23,7 +23,7 @@ struct WebRequest {
 struct WebResponse {
     int status = 0;  ///< 0 when no server answered
     std::string body;
-    std::string error;  ///< empty on success; a status of 400 or more is a failure
+    std::string error;                           ///< empty on success; a status of 400 or more is a failure
     std::map<std::string, std::string> headers;  ///< of a repeated name, the last
 
     bool Ok() const { return error.empty(); }

@@ -49,7 +49,8 @@ void GUI_Parameters::Describe(Fields& fields) {
 
 void GUI_Parameters::OnStart() {
     SuspensionSportcarScript = GetNode().GetInChildren<Rig>(Search::All);
-    if (!SuspensionSportcarScript) return Log::Error("Suspension sport car script is not found on {}", GetNode().Name());
+    if (!SuspensionSportcarScript)
+        return Log::Error("Suspension sport car script is not found on {}", GetNode().Name());
     const WheelCollider& front = SuspensionSportcarScript->WheelColliderFL;
     FrontSpringsDefLength = front.suspensionDistance;
     RearSpringsDefLength = SuspensionSportcarScript->WheelColliderRL->suspensionDistance;

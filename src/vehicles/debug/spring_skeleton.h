@@ -34,7 +34,7 @@ struct SpringBone {
 
 private:
     Quat mInitialLocalRotation = kIdentity;
-    Vec3 mInitialLocalRecover;                   // toward the tip, in the bone's space
+    Vec3 mInitialLocalRecover;                  // toward the tip, in the bone's space
     Vec3 mCurrReferencePos, mPrevReferencePos;  // the simulated tip, in world space
     float mInitialSpringLength = 0;
 };

@@ -64,7 +64,8 @@ TEST_F(Web, SaysWhyARequestFailed) {
 }
 
 TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
-    const LoopbackServer impostor([](const auto&) { return Answer{.body = "trust me"}; }, LoopbackServer::Security::SelfSigned);
+    const LoopbackServer impostor([](const auto&) { return Answer{.body = "trust me"}; },
+                                  LoopbackServer::Security::SelfSigned);
     const WebResponse response = Send({.url = impostor.Url(), .body = "a secret"});
     EXPECT_THAT(response.error, HasSubstr("peer certificate"));
     EXPECT_TRUE(impostor.Requests().empty());

@@ -20,7 +20,8 @@ std::string NewUserId() {
     using namespace std::chrono;
     const EngineSettings& settings = Engine::Get().Settings();
     // A clock that was set has no time zone.
-    const DateTime utc = settings.now ? WallClock::Now() : DateTime(floor<Ticks>(system_clock::now().time_since_epoch()));
+    const DateTime utc =
+        settings.now ? WallClock::Now() : DateTime(floor<Ticks>(system_clock::now().time_since_epoch()));
     // Not the game's own source, or a first launch would play differently from the next.
     RandomSource source(settings.seed);
     return fmt::format("{}-{}", floor<milliseconds>(utc - WallClock::kYearOne).count(),
@@ -111,10 +112,12 @@ Routine MoreGameManager::Launch() {
 void MoreGameManager::ReadSites(const Json& answer) {
     if (!more_game::Succeeded(answer)) throw Error("{}", more_game::ReadText(answer, "msg"));
     const Json& sites = MemberOf(answer, "data");
-    if (!sites.is_array() || !std::ranges::all_of(sites, &Json::is_string)) throw Error("the sites are no list of names");
+    if (!sites.is_array() || !std::ranges::all_of(sites, &Json::is_string))
+        throw Error("the sites are no list of names");
     for (const Json& site : sites) {
         const auto name = site.get<std::string>();
-        if (std::ranges::any_of(mGroups, [&](const MoreGameGroup& group) { return group.SiteName() == name; })) continue;
+        if (std::ranges::any_of(mGroups, [&](const MoreGameGroup& group) { return group.SiteName() == name; }))
+            continue;
         mGroups.emplace_back(GetNode().Add<MoreGameGroup>())
             ->Init(*this, Engine::Get().Settings().dataDir / "MoreGame", name);
     }

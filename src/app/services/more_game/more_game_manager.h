@@ -35,7 +35,9 @@ public:
     Ref<MoreGameView> ShowWithSite(std::string_view site, Node& parent) {
         return ShowWithSite(site, kDefaultTemplate, parent);
     }
-    Ref<MoreGameView> Show(std::string_view templatePath, Node& parent) { return ShowWithSite({}, templatePath, parent); }
+    Ref<MoreGameView> Show(std::string_view templatePath, Node& parent) {
+        return ShowWithSite({}, templatePath, parent);
+    }
     Ref<MoreGameView> Show(Node& parent) { return Show(kDefaultTemplate, parent); }
     /// Makes a view of a node that already has the template's parts.
     Ref<MoreGameView> ShowInNode(std::string_view site, Node& rootNode);

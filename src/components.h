@@ -12,7 +12,6 @@ inline void RegisterAllComponents() {
     vehicles::RegisterComponents();
     world::RegisterComponents();
     popups::RegisterComponents();
-    progression::RegisterComponents();
     battle::RegisterComponents();
     garage::RegisterComponents();
 }

@@ -181,7 +181,9 @@ def _gift():
         ui.image("Gift_diamond", "Results/diamond_heap", active=False),
     ]
     shown = ui.node("Prize", prizes, TweenAnimation=ui.bob())
-    try_it = ui.label("AdsIntroLabel", "@4011", "button", font=48, at=(44, 6), size=(296, 72))
+    try_it = ui.node(
+        "AdsFace", ui.label("AdsIntroLabel", "@4011", "button", font=48, at=(44, 0), size=(296, 72)), at=(0, 6)
+    )
     return ui.node(
         "GiftLayer",
         ui.node("Podium", _spotlight("GiftRays", "GiftGlow", "#ffd24d"), at=(0, 80)),

@@ -52,7 +52,9 @@ def _home():
         "footer",
         ui.node("agreement", _link("user", "@9015", -112), _link("privacy", "@9014", 112), size=(440, 44)),
         ui.label("VersionLabel", "@9002", "caption", size=(440, 40), Text={"takesHits": True}, **ui.pressable("none")),
-        ui.label("support", "@30019", "caption", font=21, size=(440, 30)),
+        ui.label(
+            "support", "@30019", "caption", font=21, size=(440, 30), Text={"takesHits": True}, **ui.pressable("none")
+        ),
         spacing=0,
         at=(0, -160),
         size=(-88, -412),

@@ -47,15 +47,7 @@ void CarScene::OnWeaponItemEquiped(WeaponItem& item, const std::string& type, bo
 void CarScene::WeaponLevelUpCallback(WeaponItem& item, const std::string& type, bool needSound) {
     // An advert pays late: by then the player may have paged to a car that carries something else.
     if (!IsUnlockCar || PageOf(type).selected != &item) return;
-    if (type == "FR") {
-        mCar->AddWeaponLevelFront();
-        mCar->AddWeaponLevelRear();
-    } else if (type == "LR") {
-        mCar->AddWeaponLevelLeft();
-        mCar->AddWeaponLevelRight();
-    } else {
-        mCar->AddWeaponLevelTop();
-    }
+    mCar->AddSlotLevel(item.mTemplate->Slot);
     ReinitAttributeLayer(false);
     if (needSound) SampleSound2D::PlayEffect("1012");
     GameManager::PlayITOEffect("levelup", *ccParticlePos, kLevelUpEffectSeconds);

@@ -4,7 +4,6 @@
 
 #include "app/state/alert_dot_helper.h"
 #include "app/state/car_stuffs_helper.h"
-#include "app/state/game_manager.h"
 #include "core/text/string_template.h"
 #include "core/ui/ui_atlas.h"
 #include "core/util/km_helper.h"
@@ -36,17 +35,13 @@ void WeaponItem::OnCellDataCreated(const WInfo& obj) {
 void WeaponItem::UpdateItem() {
     IconName = Weapon().StoreIcon;
     UIAtlas::ShowNative(ccIcon, UIAtlas::Icons, IconName);
-    UpgradeCostStrs = Split(GameManager::GetWeaponTemplateUpgradeCost(Weapon()), ",");
     RefreshItem();
 }
 
 void WeaponItem::RefreshItem() {
-    WeaponUpgradeNeedAds = false;
     IsOpened = CarStuffsHelper::GetOpen(Weapon());
     IsUnlock = CarStuffsHelper::GetUnlock(Weapon());
     IsEquip = CarStuffsHelper::GetUsed(mTemplate->Slot) == mIndex;
-    WeaponLevel = CarStuffsHelper::GetLevel(*mTemplate);
-    IsMaxLevel = WeaponLevel > std::ssize(UpgradeCostStrs);
 
     ccLight->SetActive(IsSelected);
     ccBg->Get<Image>()->sprite = UIAtlas::GetSprite(UIAtlas::Game, IsEquip ? "store_frame_2" : "store_frame_1");
@@ -61,29 +56,22 @@ void WeaponItem::RefreshItem() {
     ccLevelLabel.GetNode().SetActive(IsOpened && IsUnlock);
     ccBuyBtn.GetNode().SetActive(!IsUnlock);
     ccEquipBtn.GetNode().SetActive(IsUnlock && IsSelected && !IsEquip);
-    ccUpgradeBtn.GetNode().SetActive(IsUnlock && IsSelected && IsEquip && !IsMaxLevel);
+    ShowUpgrade(WeaponUpgrade::Of(*mTemplate));
     if (!IsOpened)
         ccOpenLabel->SetText(StringTemplate::Text("@2011", Weapon().OpenLevel));
-    else if (IsUnlock)
-        ShowOwned();
-    else
+    else if (!IsUnlock)
         ShowPrice();
 }
 
-void WeaponItem::ShowOwned() {
-    ccLevelLabel->SetText(IsMaxLevel ? StringTemplate::Text("@2012") : StringTemplate::Text("@2006", WeaponLevel));
-    if (ccUpgradeBtn.GetNode().IsActive()) ShowUpgrade();
-}
-
-void WeaponItem::ShowUpgrade() {
-    UpgradeCost = ParseInt(UpgradeCostStrs.at(WeaponLevel - 1));
-    WeaponUpgradeNeedAds = GameManager::getInstance().GetCashCount() < UpgradeCost;
-    ccUpgradeAdsLabel.GetNode().SetActive(WeaponUpgradeNeedAds);
-    ccUpgradeCostLabel.GetNode().SetActive(!WeaponUpgradeNeedAds);
-    ccUpgradeCostLabel->SetText(KMHelper::KM(UpgradeCost));
-    UIAtlas::ShowNative(ccUpgradeIcon, UIAtlas::Game, WeaponUpgradeNeedAds ? "end_video" : "end_money");
-    ccUpgradeBtn->Get<Image>()->sprite =
-        UIAtlas::GetSprite(UIAtlas::Game, WeaponUpgradeNeedAds ? "button_advert" : "button_cash");
+void WeaponItem::ShowUpgrade(const WeaponUpgrade& next) {
+    const bool offered = IsUnlock && IsSelected && IsEquip && !next.IsMaxLevel;
+    WeaponUpgradeNeedAds = offered && next.NeedAds;
+    ccLevelLabel->SetText(StringTemplate::Text(next.IsMaxLevel ? "@2012" : "@2006", next.WeaponLevel));
+    ccUpgradeBtn.GetNode().SetActive(offered);
+    ccUpgradeAdsLabel.GetNode().SetActive(next.NeedAds);
+    ccUpgradeCostLabel.GetNode().SetActive(!next.NeedAds);
+    ccUpgradeCostLabel->SetText(KMHelper::KM(next.UpgradeCost));
+    next.ShowPayment(*ccUpgradeBtn->Get<Image>(), ccUpgradeIcon);
 }
 
 void WeaponItem::ShowPrice() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "app/state/w_info.h"
 #include "core/ui/scroll_rect_drag.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "garage/garage.h"
+#include "popups/offers/weapon_upgrade.h"
 
 namespace garage {
 
@@ -44,8 +44,7 @@ public:
 private:
     void OnViewCreated() override;
     void UpdateItem();
-    void ShowOwned();
-    void ShowUpgrade();
+    void ShowUpgrade(const WeaponUpgrade& next);
     void ShowPrice();
 
     void OnBgClicked();
@@ -55,25 +54,20 @@ private:
     void OfferDiamonds();
     void Raise(const WeaponItemClickDelegate& event) { event(*this, mType, true); }
 
-    // What the player has paid for is stored by static functions, because an advert may outlast the garage.
+    // Static, because the advert that pays for a weapon may outlast the garage.
     static void StorePurchase(const StoreTemplate& offer);
-    static void StoreLevel(const StoreTemplate& offer, std::string_view paidWith, int cash);
     static void RefreshNewDotState(const StoreTemplate& offer);
-    static void DiamondCloseEvent(std::string_view key, std::string_view type);
     /// Each shows what has just been stored.
     void GotWeapon();
-    void UpgradeWeapon();
+    void UpgradeWeapon(bool spentCash);
 
     const WeaponTemplate& Weapon() const { return *mTemplate->Weapon; }
     bool IsSoldForDiamonds() const { return Weapon().UnlockType == WeaponTemplate::kSoldForDiamonds; }
 
     Ref<CarScene> mCarScene;
-    std::vector<std::string> UpgradeCostStrs;  // entry n takes it from level n + 1 to the next
     bool IsSelected = false;
     // As of the last refresh.
-    bool IsOpened = false, IsUnlock = false, IsMaxLevel = false;
-    int WeaponLevel = 1;
-    int UpgradeCost = 0;
+    bool IsOpened = false, IsUnlock = false;
     bool WeaponUpgradeNeedAds = false;
 
     Child<> ccLight{this, "Light"}, ccTag{this, "Tag"}, ccOpenIcon{this, "OpenIcon"}, ccNewDot{this, "NewDot"};

@@ -3,7 +3,6 @@
 #include "app/state/alert_dot_helper.h"
 #include "app/state/car_stuffs_helper.h"
 #include "app/state/game_manager.h"
-#include "app/state/rewarded_ad.h"
 #include "core/sound/sample_sound_2d.h"
 #include "core/text/string_template.h"
 #include "core/ui/tips.h"
@@ -51,21 +50,17 @@ void WeaponItem::OnBuyBtnClicked() {
 void WeaponItem::OfferDiamonds() {
     GameManager& game = GameManager::getInstance();
     const auto gotWeapon = [offer = mTemplate, show = Callback<>(*this, [this] { GotWeapon(); })] {
-        DiamondCloseEvent(offer->Weapon->key, "gotWeapon");
+        DiamondAdsLayer::DiamondCloseEvent(offer->Weapon->key, "gotWeapon");
         StorePurchase(*offer);
         show();
     };
     const auto gotDiamond = [this] {
-        DiamondCloseEvent(Weapon().key, "gotDiamond");
+        DiamondAdsLayer::DiamondCloseEvent(Weapon().key, "gotDiamond");
         mCarScene->RefreshPanel();
     };
     const int difference = game.GetDiamondCount() - Weapon().UnlockCost;
     DiamondAdsLayer::Create(mCarScene->GetUIRoot(), *mTemplate, difference, {game, gotWeapon}, {*this, gotDiamond})
         .doPanelClickedAction(PopupPanel::eFadeAndScale);
-}
-
-void WeaponItem::DiamondCloseEvent(std::string_view key, std::string_view type) {
-    GameManager::getInstance().Track("UEvent_WeakDiamondClose", {{"key", key}, {"type", type}});
 }
 
 void WeaponItem::StorePurchase(const StoreTemplate& offer) {
@@ -84,26 +79,12 @@ void WeaponItem::GotWeapon() {
 // ---- Upgrading ----
 
 void WeaponItem::OnUpgradeBtnClicked() {
-    if (IsMaxLevel) return;
-    GameManager& game = GameManager::getInstance();
-    if (game.GetCashCount() < UpgradeCost)
-        return ShowRewardedAd(
-            *this, eAdsTag::ad_reward_weapon_levelup,
-            {.grant = [offer = mTemplate] { StoreLevel(*offer, "ads", 0); }, .rewarded = [this] { UpgradeWeapon(); }});
-    game.AddCashCount(-UpgradeCost, "UpgradeWeapon");
-    StoreLevel(*mTemplate, "cash", UpgradeCost);
+    WeaponUpgrade::Buy(*this, *mTemplate, "carScene", {*this, [this](bool spentCash) { UpgradeWeapon(spentCash); }});
+}
+
+void WeaponItem::UpgradeWeapon(bool spentCash) {
     // The upgrades on the other pages may have gone out of reach.
-    mCarScene->RefreshPanel();
-    UpgradeWeapon();
-}
-
-void WeaponItem::StoreLevel(const StoreTemplate& offer, std::string_view paidWith, int cash) {
-    const int level = CarStuffsHelper::GetLevel(offer);
-    GameManager::getInstance().TrackWeaponLevelUp("carScene", offer.Weapon->key, level, level + 1, paidWith, cash);
-    CarStuffsHelper::AddLevel(offer);
-}
-
-void WeaponItem::UpgradeWeapon() {
+    if (spentCash) mCarScene->RefreshPanel();
     Raise(LevelUpCallback);
     RefreshItem();
 }

@@ -7,7 +7,4 @@ namespace progression {
 
 using namespace world;
 
-/// Lets templates name this folder's components.
-void RegisterComponents();
-
 }  // namespace progression

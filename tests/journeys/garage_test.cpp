@@ -96,6 +96,29 @@ TEST_F(GarageJourney, DiamondsBuyACarOutrightOrOnlyItsMissingAdverts) {
     ExpectOwnedAfterARestart(second);
 }
 
+TEST_F(GarageJourney, ARewardCarIsNotForSaleAndIsReadyToDriveOnceItIsClaimed) {
+    const auto days = SigninTemplate::Lis();
+    const auto carDay = std::ranges::find_if(days, &SigninTemplate::carReward);
+    const int index = (*carDay)->carReward->Index;
+    Game().SetSigninTimes(static_cast<int>(carDay - days.begin()));
+    mOptions.now += std::chrono::days(1);
+    Relaunch();
+    mGame->Boot();
+    const CarTemplate& car = CarTemplate::ByIndex(index);
+
+    EnterGarage();
+    for (int shown = 1; shown < index; ++shown) Page("RightArrow");
+    EXPECT_EQ(TextOf("CUnlockLevelLabel"), StringTemplate::Text("@2013_1"));
+    EXPECT_FALSE(IsShown("CUnlockAds"));
+    LeaveGarage();
+    Choose("SigninBtn");
+    Choose("SigninPanel/get");
+
+    EnterGarage();
+    PageTo(car);
+    ExpectOwnedAfterARestart(car);
+}
+
 TEST_F(GarageJourney, BankedAdvertsServeAnyCarAndTheRestStaysBanked) {
     const CarTemplate &first = OpenCar(1), &second = OpenCar(1);
     CarUnlockHelper::SetAdsCount(first.UnlockAds + second.UnlockAds + 1);

@@ -97,6 +97,7 @@ TEST_F(Results, EachWayOfTakingMoneyPaysOnce) {
 }
 
 TEST_F(Results, TheArrowSweepsEverySegmentAndStartsOverAfterAnInterruptedAdvert) {
+    Game().KillAICountType1 = 2;  // Beside a bonus they earn nothing.
     Win("60,WT", 40);
     EXPECT_EQ(TextOf("DAdsCountLabel"), "160");
     RunUntil([] { return TextOf("DAdsTimesLabel") == "x2"; });

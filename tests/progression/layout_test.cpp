@@ -32,7 +32,7 @@ protected:
         Check("settings", 5);
         PrefsStore::SetString("app_tag", "Nuvra_an_hwgame");
         Offer(HomeSetting::Create(Ui(), {}));
-        Check("settings of a store", 7);
+        Check("settings of a store", 8);
     }
 
     void CheckPrompts() {

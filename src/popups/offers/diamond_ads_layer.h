@@ -20,6 +20,9 @@ public:
     /// The air drop. `closed` runs once, whether or not it has paid.
     static DiamondAdsLayer& Create(Node& parent, Callback<> closed);
 
+    /// Reports how the offer for the weapon of that key was answered. The garage's callbacks send their own.
+    static void DiamondCloseEvent(std::string_view key, std::string_view type);
+
 private:
     enum class Type { Shortfall = 1, AirDrop };
 
@@ -32,7 +35,6 @@ private:
     void CloseType2();
 
     static void DiamondPopEvent(std::string_view key, int dvalue);
-    static void DiamondCloseEvent(std::string_view key, std::string_view type);
     static void DiamondDropCloseEvent(std::string_view type);
 
     Type mType = Type::Shortfall;

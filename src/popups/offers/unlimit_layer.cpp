@@ -38,7 +38,7 @@ void UnlimitLayer::OnViewCreated() {
 }
 
 void UnlimitLayer::UpdatePanel() {
-    GameManager::getInstance().Track("UEvent_UnlimitWeaponPop", {{"key", mWeaponTemplate->key}});
+    EventPop();
     UIAtlas::ShowNative(ccWeaponIcon, UIAtlas::Icons, mWeaponTemplate->GiftIcon);
 
     const bool isFree = CanFree();
@@ -59,9 +59,17 @@ void UnlimitLayer::OnGotBtnClicked() {
 }
 
 void UnlimitLayer::Leave(std::string_view way, const Callback<>& continuation) {
-    GameManager::getInstance().Track("UEvent_UnlimitWeaponClose", {{"key", mWeaponTemplate->key}, {"way", way}});
+    EventClose(way);
     continuation();
     Hide();
+}
+
+void UnlimitLayer::EventPop() const {
+    GameManager::getInstance().Track("UEvent_UnlimitWeaponPop", {{"key", mWeaponTemplate->key}});
+}
+
+void UnlimitLayer::EventClose(std::string_view way) const {
+    GameManager::getInstance().Track("UEvent_UnlimitWeaponClose", {{"key", mWeaponTemplate->key}, {"way", way}});
 }
 
 }  // namespace popups

@@ -24,6 +24,8 @@ private:
     void OnAdsBtnClicked();
     void OnGotBtnClicked();
     void Leave(std::string_view way, const Callback<>& continuation);
+    void EventPop() const;
+    void EventClose(std::string_view way) const;
 
     const WeaponTemplate* mWeaponTemplate = nullptr;
     Callback<> RewardCallback, CloseCallback;

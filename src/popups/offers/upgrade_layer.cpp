@@ -1,8 +1,6 @@
 #include "popups/offers/upgrade_layer.h"
 
-#include "app/state/car_stuffs_helper.h"
 #include "app/state/game_manager.h"
-#include "app/state/rewarded_ad.h"
 #include "core/text/string_template.h"
 #include "core/ui/ui_atlas.h"
 #include "core/util/km_helper.h"
@@ -33,87 +31,55 @@ void UpgradeLayer::UpdatePanel() {
         Item& item = mItems[slot];
         item.offer = isFirstLevel ? nullptr : CarStuffsHelper::GetUsedTemplate(slot);
         if (item.offer == nullptr) {
-            item.level = 0;
+            item.upgrade = {};
             item.button.GetNode().SetActive(false);
             continue;
         }
         item.button.GetNode().Find<Image>("Icon")->sprite =
             UIAtlas::GetSprite(UIAtlas::Icons, item.offer->Weapon->StoreIcon);
         RefreshItem(item);
-        if (item.needsAds) item.button->StartTrackState();
+        if (item.upgrade.NeedAds) item.button->StartTrackState();
     }
 }
 
 void UpgradeLayer::RefreshItem(Item& item) {
     if (item.offer == nullptr) return;
-    const std::vector<std::string> costs = Split(GameManager::GetWeaponTemplateUpgradeCost(*item.offer->Weapon), ",");
-    item.level = CarStuffsHelper::GetLevel(*item.offer);
-    item.isTrial = item.level == CarStuffsHelper::kTrialLevel;
-    item.isMaxLevel = std::ssize(costs) < item.level;
-    item.upgradeCost = item.isMaxLevel ? 0 : ParseInt(costs[item.level - 1]);
-    item.needsAds = !item.isMaxLevel && GameManager::getInstance().GetCashCount() < item.upgradeCost;
+    item.upgrade = WeaponUpgrade::Of(*item.offer);
+    const WeaponUpgrade& next = item.upgrade;
 
     const Node& view = item.button.GetNode();
-    view.Find<Text>("LevelLabel")->SetText(StringTemplate::Text(item.isMaxLevel ? "@3005" : "@3003", item.level));
-    view.Find<Text>("MaxLabel")->SetText(StringTemplate::Text(item.isTrial ? "@3008" : "@3006"));
-    view.Find("MaxLabel")->SetActive(item.isMaxLevel);
-    view.Find("LevelUpLayer")->SetActive(!item.isMaxLevel);
-    if (!item.isMaxLevel) ShowPrice(item);
-}
-
-void UpgradeLayer::ShowPrice(const Item& item) {
-    const Node& view = item.button.GetNode();
-    view.Find<Text>("CostLabel")
-        ->SetText(item.needsAds ? StringTemplate::Text("@3010") : KMHelper::KM(item.upgradeCost));
-    view.Find<Image>("CostBg1")->sprite =
-        UIAtlas::GetSprite(UIAtlas::Game, item.needsAds ? "button_advert" : "button_cash");
-    UIAtlas::ShowNative(*view.Find<Image>("CostBg2"), UIAtlas::Game, item.needsAds ? "end_video" : "end_money");
+    view.Find<Text>("LevelLabel")->SetText(StringTemplate::Text(next.IsMaxLevel ? "@3005" : "@3003", next.WeaponLevel));
+    view.Find<Text>("MaxLabel")->SetText(StringTemplate::Text(item.IsTrial() ? "@3008" : "@3006"));
+    view.Find("MaxLabel")->SetActive(next.IsMaxLevel);
+    view.Find("LevelUpLayer")->SetActive(!next.IsMaxLevel);
+    view.Find<Text>("CostLabel")->SetText(next.NeedAds ? StringTemplate::Text("@3010") : KMHelper::KM(next.UpgradeCost));
+    next.ShowPayment(*view.Find<Image>("CostBg1"), *view.Find<Image>("CostBg2"));
 }
 
 void UpgradeLayer::OnItemClicked(int slot) {
     const Item& item = mItems[slot];
-    if (item.isTrial) return;
-    if (item.isMaxLevel) return MaxLevelCallback(kWeaponGroups[slot]);
+    if (item.IsTrial()) return;
+    if (item.upgrade.IsMaxLevel) return MaxLevelCallback(kWeaponGroups[slot]);
 
-    // The cash decides as it is now, whatever the item shows.
-    GameManager& game = GameManager::getInstance();
-    if (game.GetCashCount() < item.upgradeCost) {
-        const auto upgrade = [offer = item.offer] { Upgrade(*offer, "ads", 0); };
-        return ShowRewardedAd(*this, eAdsTag::ad_reward_weapon_levelup, {.grant = upgrade});
-    }
-    game.AddCashCount(-item.upgradeCost, "UpgradeWeapon");
-    mGameScene->RefreshCurrencyCount();
-    Upgrade(*item.offer, "cash", item.upgradeCost);
-    for (Item& any : mItems) RefreshItem(any);
+    const auto show = [offer = item.offer](bool spentCash) {
+        // After a slow advert this may be the bar of a later load, whose car was built with the old level.
+        if (const Ref<UpgradeLayer> bar = Instance()) bar->ShowUpgrade(*offer, spentCash);
+    };
+    WeaponUpgrade::Buy(*this, *item.offer, "homePage", {GameManager::getInstance(), show});
 }
 
-void UpgradeLayer::Upgrade(const StoreTemplate& offer, std::string_view moneyType, int cost) {
-    const int level = CarStuffsHelper::GetLevel(offer);
-    GameManager::getInstance().TrackWeaponLevelUp("homePage", offer.Weapon->key, level, level + 1, moneyType, cost);
-    CarStuffsHelper::AddLevel(offer);
-    // After a slow advert this may be the bar of a later load, whose car was built with the old level.
-    if (const Ref<UpgradeLayer> bar = Instance()) bar->ShowUpgrade(offer);
-}
-
-void UpgradeLayer::ShowUpgrade(const StoreTemplate& offer) {
-    Item& item = mItems[offer.Slot];
-    if (item.offer != &offer) return;
-    RefreshItem(item);
-    if (!mHost) return;  // The run has started meanwhile, and the car has been wrecked.
-    RaiseMounts(offer.Slot);
-    LevelUpEffCallback();
-}
-
-void UpgradeLayer::RaiseMounts(int slot) const {
-    if (slot == kSlotFR) {
-        mHost->AddWeaponLevelFront();
-        mHost->AddWeaponLevelRear();
-    } else if (slot == kSlotLR) {
-        mHost->AddWeaponLevelLeft();
-        mHost->AddWeaponLevelRight();
+void UpgradeLayer::ShowUpgrade(const StoreTemplate& offer, bool spentCash) {
+    Item& upgraded = mItems[offer.Slot];
+    if (upgraded.offer != &offer) return;
+    if (spentCash) {
+        mGameScene->RefreshCurrencyCount();
+        for (Item& item : mItems) RefreshItem(item);
     } else {
-        mHost->AddWeaponLevelTop();
+        RefreshItem(upgraded);
     }
+    if (!mHost) return;  // The run has started meanwhile, and the car has been wrecked.
+    mHost->AddSlotLevel(offer.Slot);
+    LevelUpEffCallback();
 }
 
 }  // namespace popups

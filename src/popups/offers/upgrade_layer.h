@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "app/state/car_stuffs_helper.h"
 #include "app/state/scene_links.h"
-#include "app/state/weapon_groups.h"
 #include "core/ui/popup_panel.h"
-#include "popups/popups.h"
+#include "popups/offers/weapon_upgrade.h"
 
 namespace vehicles {
 class CarHost;
@@ -25,30 +25,24 @@ public:
     void UpdatePanel();
 
     /// 0 for an item that is not offered, and `CarStuffsHelper::kTrialLevel` for the weapon on trial.
-    int WeaponLevelFR() const { return mItems[kSlotFR].level; }
-    int WeaponLevelLR() const { return mItems[kSlotLR].level; }
-    int WeaponLevelT() const { return mItems[kSlotT].level; }
+    int WeaponLevelFR() const { return mItems[kSlotFR].upgrade.WeaponLevel; }
+    int WeaponLevelLR() const { return mItems[kSlotLR].upgrade.WeaponLevel; }
+    int WeaponLevelT() const { return mItems[kSlotT].upgrade.WeaponLevel; }
 
 private:
     /// One slot, as it was last refreshed.
     struct Item {
         Child<CustomButton> button;
         const StoreTemplate* offer = nullptr;
-        int level = 0;
-        int upgradeCost = 0;
-        bool isMaxLevel = false;
-        bool isTrial = false;
-        bool needsAds = false;
+        WeaponUpgrade upgrade = {};
+
+        bool IsTrial() const { return upgrade.WeaponLevel == CarStuffsHelper::kTrialLevel; }
     };
 
     void OnViewCreated() override;
     static void RefreshItem(Item& item);
-    static void ShowPrice(const Item& item);
     void OnItemClicked(int slot);
-    /// Stores a level that has been paid for, whether or not there still is a bar to show it.
-    static void Upgrade(const StoreTemplate& offer, std::string_view moneyType, int cost);
-    void ShowUpgrade(const StoreTemplate& offer);
-    void RaiseMounts(int slot) const;
+    void ShowUpgrade(const StoreTemplate& offer, bool spentCash);
 
     Ref<BattleScene> mGameScene;
     Ref<CarHost> mHost;

@@ -7,7 +7,6 @@
 namespace popups {
 namespace {
 
-constexpr int kFirstFlagLevel = 10;
 constexpr int GotFlag = 1;
 
 // The time line, in seconds of real time.
@@ -83,7 +82,7 @@ void FinishLayer::ShowTitle() {
 
 void FinishLayer::AddFlag(float delay) {
     GameManager& game = GameManager::getInstance();
-    ccNFlagNode->SetActive(game.CurrentLevel >= kFirstFlagLevel);
+    ccNFlagNode->SetActive(game.FlagShow());
     if (!ccNFlagNode->IsActive()) return;
 
     ShowGain(ccFlagLabel, GotFlag);
@@ -96,6 +95,7 @@ void FinishLayer::CountRewards() {
     const bool IsKillAIType1 = GameManager::getInstance().KillAICountType1 > 0;
     const float lag = IsKillAIType1 ? kSecondRowLag : 0;
     ccNDiamondBG->SetLocalScale(0);
+    if (IsKillAIType1) PopIn(ccNDiamondBG, kFirstRowAt, ScaleRatio);
     PopIn(ccNCashBG, kFirstRowAt + lag, ScaleRatio);
 
     ccCashRow->SetActive(!IsDiamond);
@@ -125,7 +125,6 @@ void FinishLayer::PayCarriers(float countDelay) {
     const int diamonds = GlobalTemplate::Int("SpecificCar1Award") * game.KillAICountType1;
     game.ShowDiamondAddtionAction(diamonds, kHudCountSeconds, countDelay);
     game.AddDiamondCount(diamonds, "Finish");
-    PopIn(ccNDiamondBG, kFirstRowAt, ScaleRatio);
     ShowKills(ccNDKillCountLabel, game.KillAICountType1);
     CountUp(ccNDGotDiamondLabel, diamonds, countDelay);
 }

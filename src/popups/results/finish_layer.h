@@ -48,6 +48,7 @@ private:
     void GiftActionDone();
     void RevealGift();
     void GiftLayerAction();
+    void TrackGiftAdsBtn();
     bool IsCurrencyGift() const { return BoxTag == "cash" || BoxTag == "diamond"; }
     int GiftAmount() const { return BoxTag == "cash" ? GiftCashCount : GiftDiamondCount; }
     eAdsTag GiftAdsTag() const {
@@ -66,9 +67,9 @@ private:
     // ---- finish_layer_choices.cpp: the buttons ----
 
     static void Stow(CustomButton& button);
-    Tween BringIn(Node& node, float delay = 0) const;
-    /// It takes presses once it has its full size; then `arrived` runs.
-    void BringIn(CustomButton& button, float delay = 0, std::function<void()> arrived = [] {}) const;
+    /// Grows what has been stowed. A button stays disabled.
+    static Tween BringIn(Node& node, float scale, float delay = 0);
+    static Tween BringIn(CustomButton& button, float scale, float delay = 0);
     /// A rewarded advert, during which the arrow stands still. Its reward takes the popup's one exit.
     void WatchAdvert(eAdsTag tag, std::function<void()> rewarded);
 

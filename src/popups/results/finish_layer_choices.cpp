@@ -23,16 +23,13 @@ void FinishLayer::Stow(CustomButton& button) {
     button.setEnable(false);
 }
 
-Tween FinishLayer::BringIn(Node& node, float delay) const {
-    return tween::Scale(node, ScaleRatio, kBringInSeconds).Ease(Ease::OutBack).Delay(delay).RealTime();
+Tween FinishLayer::BringIn(Node& node, float scale, float delay) {
+    return tween::Scale(node, scale, kBringInSeconds).Ease(Ease::OutBack).Delay(delay).RealTime();
 }
 
-void FinishLayer::BringIn(CustomButton& button, float delay, std::function<void()> arrived) const {
-    button.ShowScale = ScaleRatio;
-    BringIn(button.GetNode(), delay).OnComplete(button, [&button, arrived = std::move(arrived)] {
-        button.setEnable(true);
-        arrived();
-    });
+Tween FinishLayer::BringIn(CustomButton& button, float scale, float delay) {
+    button.ShowScale = scale;
+    return BringIn(button.GetNode(), scale, delay);
 }
 
 void FinishLayer::WatchAdvert(eAdsTag tag, std::function<void()> rewarded) {

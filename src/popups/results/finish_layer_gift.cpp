@@ -86,7 +86,7 @@ void FinishLayer::OfferFirstTrialFree() {
     ccAdsIcon->SetActive(false);
     ccAdsBtn.GetNode().Get<Image>()->sprite = UIAtlas::GetSprite(UIAtlas::Game, "button_go");  // orange is an advert
     ccAdsIntroLabel->SetText(StringTemplate::Text("@TrialPop05"));
-    ccAdsIntroLabel->Frame().SetAnchoredX(0);
+    ccAdsIntroLabel.GetNode().SetLocalPosition(kZero);
 }
 
 void FinishLayer::GiftActionStart() {
@@ -109,11 +109,14 @@ void FinishLayer::GiftActionDone() {
         RevealGift();
     } else if (IsDiamond) {
         ccDiamondAdsBtn->StartTrackState();
-        BringIn(ccDiamondAdsBtn);
+        BringIn(ccDiamondAdsBtn, ScaleRatio).OnComplete(*this, [this] {
+            ccDiamondAdsBtn->setEnable(true);
+            ccDiamondNoThanksBtn->setEnable(true);
+        });
         BringInDynamicTimesLayer(0);
-        BringIn(ccDiamondNoThanksBtn, kBonusDeclineDelay);
+        BringIn(ccDiamondNoThanksBtn, ScaleRatio, kBonusDeclineDelay);
     } else {
-        BringIn(ccNextBtn);
+        BringIn(ccNextBtn, ScaleRatio).OnComplete(*this, [this] { ccNextBtn->setEnable(true); });
     }
 }
 
@@ -133,19 +136,22 @@ void FinishLayer::RevealGift() {
 }
 
 void FinishLayer::GiftLayerAction() {
-    BringIn(ccGiftLayer);
-    BringIn(ccNoThanksBtn, kGiftDeclineDelay);
-    if (!IsBox) {
-        BringIn(ccGNextBtn, kGiftButtonDelay);
-        return;
-    }
-
-    if (IsCurrencyGift()) BringInDynamicTimesLayer(kGiftButtonDelay);
-    BringIn(ccAdsBtn, kGiftButtonDelay, [this] {
-        if (!IsCurrencyGift() && (!GotWeaponInfo || IsFirstFree)) return;
-        ccAdsBtn->SetTrackTag(GiftAdsTag());
-        ccAdsBtn->StartTrackState();
+    BringIn(ccGiftLayer, ScaleRatio);
+    CustomButton& accept = IsBox ? ccAdsBtn : ccGNextBtn;
+    BringIn(accept, IsBox ? 1 : ScaleRatio, kGiftButtonDelay).OnComplete(*this, [this, &accept] {
+        TrackGiftAdsBtn();
+        accept.setEnable(true);
+        ccNoThanksBtn->setEnable(true);
     });
+    if (IsCurrencyGift()) BringInDynamicTimesLayer(kGiftButtonDelay);
+    BringIn(ccNoThanksBtn, 1, kGiftDeclineDelay);
+}
+
+void FinishLayer::TrackGiftAdsBtn() {
+    const bool offersAdvert = IsCurrencyGift() || (GotWeaponInfo && !IsFirstFree);
+    if (!offersAdvert) return;
+    ccAdsBtn->SetTrackTag(GiftAdsTag());
+    ccAdsBtn->StartTrackState();
 }
 
 }  // namespace popups

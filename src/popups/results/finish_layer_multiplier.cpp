@@ -48,7 +48,7 @@ void FinishLayer::InitDynamicTimesLayer() {
 }
 
 void FinishLayer::BringInDynamicTimesLayer(float delay) {
-    BringIn(ccDynamicTimesLayer, delay).OnComplete(*this, [this] { DoDTArrowAction(); });
+    BringIn(ccDynamicTimesLayer, ScaleRatio, delay).OnComplete(*this, [this] { DoDTArrowAction(); });
 }
 
 void FinishLayer::DoDTArrowAction() {

@@ -44,7 +44,7 @@ void HomeSetting::RefreshUI() {
     const bool support = bridge.channel() == Channel::android_oppo || IsConsentStore();
     const bool agreement =
         bridge.IsAppTagAnyOf({"Kalvo_an_4399", "Kalvo_an_oppo", "Kalvo_an_vivo", "Kalvo_an_mi", "Kalvo_an_tap",
-                              "Kalvo_an_233", "Kalvo_an_hykb", "Kalvo_an_hw", kAgreementTag});
+                              "Kalvo_an_233", "Kalvo_an_hykb", kOwnWordingTag, kAgreementTag});
     ccsupport->SetActive(support);
     ccagreement->SetActive(agreement);
     ccNode->SetSize(kPlainSize + Vec2(0, (support ? kSupportHeight : 0) + (agreement ? kAgreementHeight : 0)));

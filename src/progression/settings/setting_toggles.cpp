@@ -7,8 +7,8 @@
 namespace progression {
 namespace {
 
-constexpr Color kOnColor = Color::FromBytes(255, 157, 1);
-constexpr Color kOffColor = Color::FromBytes(96, 127, 191);
+constexpr Color OnColor = Color::FromBytes(255, 157, 1);
+constexpr Color OffColor = Color::FromBytes(96, 127, 191);
 constexpr float kKnobMargin = 10;
 constexpr float kSwitchSeconds = 0.3f;
 
@@ -28,7 +28,7 @@ void SettingToggles::OnCreate() {
 void SettingToggles::UpdatePanel() {
     for (const Toggle* toggle : {&mEffect, &mSound, &mShake}) {
         const bool on = toggle->isOn();
-        toggle->base->color = on ? kOnColor : kOffColor;
+        toggle->base->color = on ? OnColor : OffColor;
         toggle->flag->SetLocalPosition(on ? FlagPosR : FlagPosL);
     }
 }
@@ -52,7 +52,7 @@ void SettingToggles::SwitchState(const Toggle& toggle) const {
     const bool on = toggle.isOn();
     tween::Kill(*toggle.base);
     tween::Kill(*toggle.flag);
-    tween::Tint(*toggle.base, on ? kOnColor : kOffColor, kSwitchSeconds).RealTime();
+    tween::Tint(*toggle.base, on ? OnColor : OffColor, kSwitchSeconds).RealTime();
     tween::LocalMove(*toggle.flag, on ? FlagPosR : FlagPosL, kSwitchSeconds).RealTime();
 }
 

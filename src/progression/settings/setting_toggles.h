@@ -9,11 +9,6 @@ namespace progression {
 /// Works the three switches that both settings popups have: sound effects, music and vibration. It goes on the popup's
 /// root, and keeps no setting of its own.
 class SettingToggles final : public Component {
-public:
-    /// Shows the stored settings at once.
-    void UpdatePanel();
-
-private:
     struct Toggle {
         Child<Image> base;
         Child<> flag;  ///< the knob
@@ -21,6 +16,8 @@ private:
     };
 
     void OnCreate() override;
+    /// Shows the stored settings at once.
+    void UpdatePanel();
 
     void OnEffectBtnClicked();
     void OnSoundBtnClicked();

@@ -34,6 +34,8 @@ public:
     void AddWeaponLevelLeft() { AddWeaponLevel(*WeaponZoneLeft); }
     void AddWeaponLevelRight() { AddWeaponLevel(*WeaponZoneRight); }
     void AddWeaponLevelTop() { AddWeaponLevel(*WeaponZoneTop); }
+    /// The same for all mounts of the slot of that number.
+    void AddSlotLevel(int slot);
 
     /// Fires the skill and tells its times in seconds. A dead or unarmed car leaves both as they are.
     void ActivityWeaponAttack(float& resumeTime, float& duration);

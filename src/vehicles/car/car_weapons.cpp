@@ -64,6 +64,18 @@ void CarHost::RefreshWeapon(int slot, int idx) {
     RefreshWeapon(idx, slot == 2 ? "T" : slot == 1 ? "LR" : "FR", false);
 }
 
+void CarHost::AddSlotLevel(int slot) {
+    if (slot == kSlotFR) {
+        AddWeaponLevelFront();
+        AddWeaponLevelRear();
+    } else if (slot == kSlotLR) {
+        AddWeaponLevelLeft();
+        AddWeaponLevelRight();
+    } else {
+        AddWeaponLevelTop();
+    }
+}
+
 void CarHost::AddWeaponTop(int idx, bool needShowTrigger) {
     TopWeaponHelper = Fit(*WeaponZoneTop, 'T', idx, needShowTrigger);
 }

@@ -52,7 +52,8 @@ void UpgradeLayer::RefreshItem(Item& item) {
     view.Find<Text>("MaxLabel")->SetText(StringTemplate::Text(item.IsTrial() ? "@3008" : "@3006"));
     view.Find("MaxLabel")->SetActive(next.IsMaxLevel);
     view.Find("LevelUpLayer")->SetActive(!next.IsMaxLevel);
-    view.Find<Text>("CostLabel")->SetText(next.NeedAds ? StringTemplate::Text("@3010") : KMHelper::KM(next.UpgradeCost));
+    view.Find<Text>("CostLabel")
+        ->SetText(next.NeedAds ? StringTemplate::Text("@3010") : KMHelper::KM(next.UpgradeCost));
     next.ShowPayment(*view.Find<Image>("CostBg1"), *view.Find<Image>("CostBg2"));
 }
 

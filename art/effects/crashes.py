@@ -24,11 +24,12 @@ def blast(path, width, *more):
 
 
 def build():
-    # Each part of a wreck carries one of these, so together they make the fireball.
+    # Each part of a wreck carries one of these, so together they make the fireball. The player drives through
+    # it a moment later, so its smoke is thin and brief.
     fx.effect(
         "ITO/baozha02",
-        fx.trail(1.3, fx.SOOT + "b0", 1.5, duration=1.1, delay=0.15, inheritVelocity=0.4),
-        fx.smoke(3.8, 3, delay=0.12, lifetime=fx.about(0.75)),
+        fx.trail(1.1, fx.SOOT + "70", 1.8, duration=0.7, delay=0.15, lifetime=fx.about(0.4), inheritVelocity=0.4),
+        fx.smoke(3.8, 2, delay=0.12, lifetime=fx.about(0.55)),
         fx.fire(4.2, 6),
         fx.core(4.2, 2),
         fx.sparks(4.2, 8),
@@ -39,7 +40,7 @@ def build():
     blast("ITO/BaozhaPlane", 11, fx.dust(13, 10, palette.SAND))
     fx.effect(
         "ITO/SmokeDarkSoftTrail",
-        fx.trail(0.9, fx.SOOT + "80", 1, lifetime=fx.about(0.35), duration=2.5, rate=5, inheritVelocity=0.25),
+        fx.trail(0.8, fx.SOOT + "60", 1.2, lifetime=fx.about(0.35), duration=2.5, rate=5, inheritVelocity=0.25),
         fx.trail(0.7, palette.WHITE, 0.8, name="Embers", duration=0.7, lifetime=0.16, colorOverLife=fx.BURN),
     )
     fx.effect("ITO/pengzhuang_hit", fx.ring(3.6, lifetime=0.22), fx.sparks(3.6, 16), fx.stars(3, 4), fx.flash(3.2))

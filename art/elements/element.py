@@ -13,6 +13,7 @@ FOLDERS = {
     "ClearCD": "UsageItem",
     "Health": "UsageItem",
 }
+FEELER_SLANT = 0.8  # along the road, for each unit of height
 KINEMATIC = {"kinematic": True, "gravity": False}
 
 
@@ -50,6 +51,16 @@ def sphere(radius, center=(0, 0, 0), **fields):
 def zone(component, size=(1, 1, 1), center=(0, 0, 0), **fields):
     """A root that senses cars. The level file sizes the zone of whatever is launched."""
     return {"layer": "Sensor", "components": {component: fields, **box(size, center, trigger=True)}}
+
+
+def overhead(root, width, height):
+    """What the car drives under: the children of `root` turn see-through before they can hide it from the camera.
+
+    The camera's feeler slants down to the car, so the collider reaches back to where that passes at this height.
+    """
+    reach = height * FEELER_SLANT
+    collider = box((width, 0.5, reach), (0, height, -reach / 2))
+    return root | {"layer": "CameraIgnore", "components": root["components"] | collider}
 
 
 def impact(effect, sound, **fields):

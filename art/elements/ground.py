@@ -7,7 +7,7 @@ from kit.animation import move, scale, turn
 from kit.assets import write_json
 from themes.layout import THEMES
 
-from .element import ROAD_WIDTH, Element, box, impact, looping, model, zone
+from .element import ROAD_WIDTH, Element, box, impact, looping, model, overhead, zone
 
 RAMP_LENGTH, RAMP_HEIGHT = 7, 1.7
 # A car feels the ground with its left rear wheel, so a patch's collider lies this far left of its picture.
@@ -78,12 +78,12 @@ def pickup(kind, name, sound):
 
 
 def finish():
-    return {
-        "model": model("FinishBanner"),
+    gate = {
+        "model": model("FinishGate"),
         "components": {"MapElementTerminal": {}},
-        "nodes": {"Mesh": {"components": {"MeshRenderer": {"material": {"unlit": True}}}}},
-        "children": [{"name": "Gate", "model": model("FinishGate")}],
+        "nodes": {"Banner": {"components": {"MeshRenderer": {"material": {"unlit": True}}}}},
     }
+    return overhead(gate, ROAD_WIDTH, 9.5)
 
 
 def write_jump_board():

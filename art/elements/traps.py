@@ -7,9 +7,11 @@ from functools import partial
 
 from kit.animation import move, scale, show, spin, turn
 
-from .element import KINEMATIC, ROAD_WIDTH, Element, blink, box, impact, looping, model, sphere, warning_sign, zone
+from .element import KINEMATIC, ROAD_WIDTH, Element, blink, box, impact, looping, model, overhead, sphere
+from .element import warning_sign, zone
 
 LIGHT, SHARP, HEAVY = 30, 45, 70  # AP
+SLAM = "pengzhuang_hit", "hammer_hit"
 ENDLESS = 9999
 LESSON_LENGTH = 26
 CLIFFS = ["CliffMeadow", "CliffDesert", "CliffSnow", "CliffVolcano", "RoadBlock"]
@@ -46,7 +48,7 @@ def spikes():
 
 def pendulum(name, collider):
     swing = _to_and_fro(turn, "Arm", 2.8, (0, 0, 45))
-    return _machine(name, HEAVY, ("pengzhuang_hit", "hammer_hit"), "Head", collider, 2.8, swing)
+    return overhead(_machine(name, HEAVY, SLAM, "Head", collider, 2.8, swing), ROAD_WIDTH, 10)
 
 
 def spinner():
@@ -62,9 +64,7 @@ def roller():
 def crusher():
     down, up = (0, 0, 0), (0, 4, 0)
     press = move("Press", (0, down), (0.7, down), (1.4, up), (2.2, up), (2.4, down, "InQuad"))
-    return _machine(
-        "Crusher", HEAVY, ("pengzhuang_hit", "hammer_hit"), "Press", box((3.8, 2, 2.6), (0, 1, 0)), 2.4, press
-    )
+    return overhead(_machine("Crusher", HEAVY, SLAM, "Press", box((3.8, 2, 2.6), (0, 1, 0)), 2.4, press), 6.2, 7.4)
 
 
 def laser():

@@ -178,8 +178,9 @@ def clock():
 
 
 def target():
-    sight = ring(50, 50, 30, 11) + group(line("M50,10V28", 10).turned(turn) for turn in range(0, 360, 90))
-    return moulded(sight + circle(50, 50, 7), RED, 4)
+    """Open in the middle, where the car is, and edged in white, as bandits are red too."""
+    quarter = line("M28,16A40,40 0 0 1 72,16", 4, RED) + path("M45,12H55L50,23Z", RED, 1)
+    return group(quarter.turned(turn) for turn in range(0, 360, 90)).outlined(2.2, WHITE)
 
 
 def endless():

@@ -29,7 +29,8 @@ public:
         Ads ads = Ads::Rewarded;
         float adSeconds = 0;  ///< real time until an advert's result; with 0 it comes inside the call
         std::vector<AnalyticsEvent> events;
-        bool canRate = false;  ///< the platform has a rating dialog, which the desktop has not
+        bool canRate = false;          ///< the platform has a rating dialog, which the desktop has not
+        bool asksForTracking = false;  ///< the platform asks for leave to track at the start
         int ratingsAsked = 0;
         int appSettingsOpened = 0;
     };
@@ -45,6 +46,7 @@ public:
         GetScript().events.push_back({std::string(eventName), parameters});
     }
     bool CanRateInGame() override { return GetScript().canRate; }
+    bool NeedRequestAppTrackingTransparencyAuthorization(bool) override { return GetScript().asksForTracking; }
     void RateInGame() override { ++GetScript().ratingsAsked; }
     void GotoAppSettings() override { ++GetScript().appSettingsOpened; }
 

@@ -1,7 +1,7 @@
 """Things worth driving into: each floats over a ring of light."""
 
 from kit.model import Node
-from kit.palette import DIAMOND, GREEN, LIME, SKY, WHITE, YELLOW, tint
+from kit.palette import BLUE, DIAMOND, GREEN, LIME, SKY, WHITE, YELLOW, tint
 from kit.shapes import box, circle, cylinder, decal, lathe, sign, star, torus
 from models.elements.parts import LIFT, group
 
@@ -28,7 +28,8 @@ def skill():
 
 
 def diamond():
-    gem = lathe([(0, -0.8), (0.8, 0.15, tint(DIAMOND, 0.4)), (0.48, 0.55)], DIAMOND, 6).flat()
+    """Deep blue below, to be seen on snow too."""
+    gem = lathe([(0, -0.8), (0.8, 0.15, DIAMOND), (0.48, 0.55, tint(DIAMOND, 0.4)), (0, 0.55)], BLUE, 6).flat()
     return gem + decal(circle(0.3, 6), WHITE).glowing().at(y=0.56)
 
 

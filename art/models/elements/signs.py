@@ -26,11 +26,10 @@ def finish_gate():
     leg += Solid.of(sphere(0.7, c, 6, 4).at(x, y, -1) for c, x, y in ((YELLOW, 0.9, 5.6), (RED, 1.5, 6.6)))
     beam = box((17.4, BANNER_SIZE[1] + 0.6, 0.6), YELLOW, 0.1)
     line = laid_flat(chequer(16, 3, 1)).at(y=LIFT)
-    return leg.at(9.2).mirrored() + beam.at(0, BANNER_HEIGHT, 0.4) + line
-
-
-def finish_banner():
-    return panel(*BANNER_SIZE, WHITE).at(y=BANNER_HEIGHT).pictured()
+    banner = panel(*BANNER_SIZE, WHITE).at(y=BANNER_HEIGHT).pictured()
+    # The first renderer takes the banner's picture. The line lies a level deeper, where the camera never fades it.
+    gate = Node("Gate", leg.at(9.2).mirrored() + beam.at(0, BANNER_HEIGHT, 0.4), Node("Line", line))
+    return Node("", Node("Banner", banner), gate)
 
 
 def warning_sign():
@@ -65,7 +64,7 @@ def road_block():
 
 
 def models():
-    found = {"FinishGate": finish_gate(), "FinishBanner": finish_banner(), "WarningSign": warning_sign()}
+    found = {"FinishGate": finish_gate(), "WarningSign": warning_sign()}
     return (
         found
         | {f"Cliff{theme}": cliff(theme, *colors) for theme, colors in CLIFFS.items()}

@@ -49,7 +49,7 @@ def _combo():
 
 def _skill_button():
     number = ui.label("SkillLabel", "0", "value", at=(0, 2), size=(-12, -14))
-    return ui.node(
+    button = ui.node(
         "SkillBtn",
         ui.image("SkillBtnRim", "disc", size=196, color=f"{INK}a0"),
         ui.image("BtnImage1", "round_off", size=156),
@@ -58,9 +58,9 @@ def _skill_button():
         ui.image("Image", "icon_bolt", size=128, at=(0, 6)),
         ui.image("SkillLabelBg", "round_danger", number, size=60, at=(64, -64)),
         size=(190, 190),
-        anchor="bottom_right",
-        at=(-128, 190),
     )
+    # No finger has to hit it, and cars come up from behind in its corner. The game scales the button itself.
+    return ui.node("SkillCorner", button, size=(190, 190), scale=0.78, anchor="bottom_right", at=(-100, 185))
 
 
 def layer():

@@ -9,14 +9,28 @@ namespace {
 constexpr int kCheatMoney = 99999;
 constexpr int kCheatFlags = 100;
 constexpr std::string_view kCheatReason = "Cheating";
-constexpr std::pair<std::string_view, int> kLevelSteps[] = {
-    {"CSL_Next1", 1}, {"CSL_Next10", 10}, {"CSL_Pre1", -1}, {"CSL_Pre10", -10}};
 
 void CheatingLevel(int num) {
     GameManager& game = GameManager::getInstance();
     game.SetLevelIndex(SaturatingAdd(game.CurrentLevel, num));
     game.ResetGameData(true);
     LoadingScene::GotoScene(kGameScene);
+}
+
+void OnCSLNext1BtnClicked() {
+    CheatingLevel(1);
+}
+
+void OnCSLNext10BtnClicked() {
+    CheatingLevel(10);
+}
+
+void OnCSLPre1BtnClicked() {
+    CheatingLevel(-1);
+}
+
+void OnCSLPre10BtnClicked() {
+    CheatingLevel(-10);
 }
 
 void OnCSLLoadBtnClicked(const Node& strip) {
@@ -50,7 +64,10 @@ void GameScene::RefreshCheatingSelectLevel() {
         onClick.Clear();
         onClick.Add(strip, std::move(work));
     };
-    for (const auto& [button, step] : kLevelSteps) wire(button, [step] { CheatingLevel(step); });
+    wire("CSL_Next1", OnCSLNext1BtnClicked);
+    wire("CSL_Next10", OnCSLNext10BtnClicked);
+    wire("CSL_Pre1", OnCSLPre1BtnClicked);
+    wire("CSL_Pre10", OnCSLPre10BtnClicked);
     wire("CSL_LoadBtn", [&strip] { OnCSLLoadBtnClicked(strip); });
     wire("CSL_ShowAdDebugger", OnCSLShowAdDebuggerClicked);
 }

@@ -111,6 +111,7 @@ void GameScene::CheckGuide(GuideLayer::Type type) {
     const bool challengeIsOpen = Game().FlagShow();
     ccChallengeBtn.GetNode().SetActive(challengeIsOpen);
     if (!challengeIsOpen || GetGuideState(type)) return;
+    const PrefsStore::Batch paidOnce;
     Game().AddFlagCount(kGuideFlags, "tutorial");
     RefreshCurrencyCount();
     SetGuideState(type);

@@ -17,16 +17,21 @@ bool IsGiftBox(std::string_view tag) {
 
 }  // namespace
 
-LevelMarkLayer& LevelMarkLayer::Create(Node& parent, BattleScene::SceneMode sceneMode) {
+LevelMarkLayer& LevelMarkLayer::Create(Node& parent, BattleScene::SceneMode sm) {
     LevelMarkLayer& layer = Make<LevelMarkLayer>("UI/Prefabs/GameScene/LevelMarkLayer", parent);
-    const bool challenge = sceneMode == BattleScene::SceneMode::challenge;
-    layer.ccnormalNode->SetActive(!challenge);
-    layer.ccchallengeNode->SetActive(challenge);
-    if (challenge)
-        layer.ShowChallenge();
-    else
-        layer.ShowTheme();
+    layer.sceneMode = sm;
+    layer.UpdatePanel();
     return layer;
+}
+
+void LevelMarkLayer::UpdatePanel() {
+    const bool challenge = sceneMode == BattleScene::SceneMode::challenge;
+    ccnormalNode->SetActive(!challenge);
+    ccchallengeNode->SetActive(challenge);
+    if (challenge)
+        ShowChallenge();
+    else
+        ShowTheme();
 }
 
 void LevelMarkLayer::ShowChallenge() {

@@ -13,14 +13,17 @@ namespace battle {
 /// them, or through the challenge.
 class LevelMarkLayer final : public View {
 public:
-    static LevelMarkLayer& Create(Node& parent, BattleScene::SceneMode sceneMode);
+    static LevelMarkLayer& Create(Node& parent, BattleScene::SceneMode sm);
 
 private:
+    void UpdatePanel();
     void ShowTheme();
     void ShowChallenge();
     /// Each returns the dot's width.
     float AddThemeDot(const ThemeTemplate& theme);
     float AddLevelDot(const LevelInfoTemplate& level, int number);
+
+    BattleScene::SceneMode sceneMode = BattleScene::SceneMode::normal;
 
     Child<> ccnormalNode{this, "normalNode"};
     Child<RectTransform> ccLine{this, "Line"};

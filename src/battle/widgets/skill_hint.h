@@ -12,13 +12,15 @@ public:
     static SkillHint& Create(Node& hud, Node& car);
 
     void Show() override;
-    void Hide() override { GetNode().SetActive(false); }
+    void Hide() override;
 
 private:
     void OnLateUpdate() override { Follow(); }
     void Follow();
 
     Ref<Node> mCar;
+    Ref<Node> ParentRT;  // the HUD, in whose space it is placed
+    bool isShow = false;
 };
 
 }  // namespace battle

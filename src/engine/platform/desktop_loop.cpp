@@ -36,15 +36,14 @@ private:
 };
 
 void OnKey(const SDL_KeyboardEvent& event) {
-    switch (event.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            if (event.repeat == 0) Input::PressKey(Key::Back);
-            break;
-        case SDLK_BACKSPACE: Input::PressKey(Key::Backspace); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: Input::PressKey(Key::Enter); break;
-        default: break;
+    const SDL_Keycode key = event.keysym.sym;
+    if (event.state == SDL_RELEASED) {
+        // As on a phone, going back waits for the release.
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PressKey(Key::Back);
+    } else if (key == SDLK_BACKSPACE) {
+        Input::PressKey(Key::Backspace);
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        Input::PressKey(Key::Enter);
     }
 }
 
@@ -68,7 +67,8 @@ void OnEvent(const SDL_Event& event, Engine& engine, const Window& window) {
     switch (event.type) {
         case SDL_QUIT: engine.RequestQuit(); break;
         case SDL_WINDOWEVENT: OnWindowEvent(event.window, engine); break;
-        case SDL_KEYDOWN: OnKey(event.key); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: OnKey(event.key); break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnButton(event.button, window); break;

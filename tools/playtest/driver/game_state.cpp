@@ -50,6 +50,16 @@ std::vector<std::string> OpenPopups() {
     return names;
 }
 
+void EndRun(bool won) {
+    constexpr float kFatal = 999999;
+    const Ref<GameScene> scene = GameScene::Current();
+    if (!scene || !scene->IsPlayingGame()) throw Error("no run has begun");
+    if (won)
+        scene->Map().onGameCompleted();
+    else
+        scene->Host().BeAttacked(kFatal, nullptr);
+}
+
 Json GameState() {
     Json state{{"scene", Scenes::Current()},
                {"loading", *LoadingScene::Loading},

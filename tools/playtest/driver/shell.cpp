@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "engine/scene/scenes.h"
 #include "engine/store/prefs_store.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_check.h"
 #include "playtest/driver/bot/bot.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/game_state.h"
@@ -111,6 +113,11 @@ void Autoplay(Call& call) {
     call.answer["seconds"] = ToJson(outcome.seconds);
 }
 
+void Platform(Call& call) {
+    ScriptedApplication::Script& script = ScriptedApplication::GetScript();
+    (call.arguments.Choice({"rating", "tracking"}) == 0 ? script.canRate : script.asksForTracking) = true;
+}
+
 const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"set", Set},
     {"get", Get},
@@ -125,10 +132,13 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"back", [](Call& call) { call.driver.Back(); }},
     {"focus", [](Call& call) { call.driver.Focus(call.arguments.Choice({"off", "on"}) == 1); }},
     {"ads", SetAds},
+    {"platform", Platform},
     {"node", DescribeNode},
     {"state", [](Call& call) { call.answer.update(GameState()); }},
     {"events", Events},
     {"autoplay", Autoplay},
+    {"end", [](Call& call) { EndRun(call.arguments.Choice({"lost", "won"}) == 1); }},
+    {"faults", [](Call& call) { call.answer["faults"] = FindTextFaults(Scenes::Root()); }},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Rest()); }},
     {"stats", [](Call& call) { call.answer.update(call.driver.TakeStats().Report()); }},
 };

@@ -38,7 +38,8 @@ void Lookout::Look(const GameScene& scene) {
         for (const Collider& collider : element->GetAllInChildren<Collider>()) {
             const Bounds bounds = collider.WorldBounds();
             const bool inSight = bounds.max.z > car.Position().z - kBehind && bounds.min.z < car.Position().z + kSight;
-            if (inSight && collider.IsLive()) Note(collider, car, seconds);
+            const bool overhead = collider.GetNode().Layer() == Layers::Named("CameraIgnore");
+            if (inSight && !overhead && collider.IsLive()) Note(collider, car, seconds);
         }
     }
 }

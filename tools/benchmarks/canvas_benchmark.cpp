@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "engine/ui/draw_list.h"
+#include "engine/ui/canvas_draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"

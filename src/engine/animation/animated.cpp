@@ -1,23 +1,18 @@
 #include "engine/animation/animated.h"
 
 #include "engine/base/error.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
-namespace {
-
-Global<std::vector<Ref<Animated>>> sAnimated;
-
-}  // namespace
 
 void Animated::OnCreate() {
-    sAnimated->emplace_back(this);
+    Roster<Animated>::Join(*this);
 }
 
 void Animated::AnimateAll() {
-    std::vector<Ref<Animated>>& all = *sAnimated;
-    for (size_t i = 0, count = all.size(); i < count; ++i)
-        if (Animated* animated = all[i].Get()) Guard("animation", [&] { animated->Animate(); });
-    EraseDead(all);
+    // Over a copy, since a pose may switch on a node that makes or destroys another.
+    for (const Ref<Animated>& animated : std::vector(Roster<Animated>::All()))
+        if (animated) Guard("animation", [&] { animated->Animate(); });
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/audio/voice.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 namespace {
@@ -35,8 +36,8 @@ public:
         alListenerf(AL_GAIN, scene.listeners > 0 ? scene.volume : 0);
         // Whichever voice is not taken over from the last frame ends with this function.
         Voices previous = std::exchange(mVoices, {});
-        for (const Ref<AudioPlayer>& player : scene.players) {
-            if (!player || !player->IsSounding()) continue;
+        for (const Ref<AudioPlayer>& player : Roster<AudioPlayer>::All()) {
+            if (!player->IsSounding()) continue;
             mVoices.insert(previous.extract(player->Take()));
             VoiceOf(*player).Update(player->mute ? 0 : player->volume, paused);
         }

@@ -1,13 +1,12 @@
 #include "engine/audio/audio_player.h"
 
 #include "engine/base/math.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
 void AudioPlayer::OnCreate() {
-    auto& players = Service<AudioScene>().players;
-    EraseDead(players);
-    players.emplace_back(this);
+    Roster<AudioPlayer>::Join(*this);
 }
 
 void AudioPlayer::SetClip(std::shared_ptr<const AudioClip> clip) {

@@ -55,9 +55,8 @@ private:
     void OnDisable() override;
 };
 
-/// What the output reads.
+/// What the output reads, besides the roster of players.
 struct AudioScene {
-    std::vector<Ref<AudioPlayer>> players;
     int listeners = 0;
     float volume = 1;
     uint64_t lastTake = 0;

@@ -11,8 +11,13 @@ public:
     Node& Run(const Node& original, Ref<Node> parent) {
         // Built aside, since `parent` may lie within the original.
         Node& copy = CopyTree(original, nullptr);
-        copy.SetParent(parent, Keep::Local);
-        for (const auto& [from, to] : mComponents) CopyFields(*from, *to);
+        try {
+            copy.SetParent(parent, Keep::Local);
+            for (const auto& [from, to] : mComponents) CopyFields(*from, *to);
+        } catch (...) {
+            copy.DestroyNow();
+            throw;
+        }
         copy.CreateComponents();
         return copy;
     }

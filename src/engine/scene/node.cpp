@@ -52,8 +52,13 @@ void Node::DestroyChildren() {
 
 void Node::DestroyNow() {
     if (mDying) return;
-    FinishComponents();
-    if (!IsAlive()) return;  // A hook destroyed a parent, which took this node along.
+    // A destruction hook may put something new into the subtree, which must hear of its end as well.
+    for (bool finished = false; !finished;) {
+        FinishComponents();
+        if (!IsAlive()) return;  // A hook destroyed a parent, which took this node along.
+        finished = true;
+        Walk([&](const Node& node) { finished &= node.mDying; });
+    }
     Walk([](Node& node) {
         node.Retire();
         for (const auto& component : node.mComponents) component->Retire();

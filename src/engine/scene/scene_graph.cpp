@@ -71,9 +71,12 @@ void SceneGraph::DestroyDoomed() {
 }
 
 void SceneGraph::Unload() {
-    for (const Ref<Node>& node : mRoot.Children())
-        if (node && !node->mKept) node->DestroyNow();
-    DestroyDoomed();
+    // Over again, since what a destruction hook makes belongs to the old scene too.
+    do {
+        for (const Ref<Node>& node : mRoot.Children())
+            if (node && !node->mKept) node->DestroyNow();
+        DestroyDoomed();
+    } while (!std::ranges::all_of(mRoot.ChildView(), &Node::mKept));
 }
 
 void SceneGraph::DestroyAll() {

@@ -85,6 +85,31 @@ TEST_F(Nodes, CanBeDestroyedFromInsideTheirOwnHooks) {
                 ElementsAre("child.create", "child.start", "child.update", "child.destroy", "child.still running"));
 }
 
+TEST_F(Nodes, ThatADestructionHookMakesGoWithTheirParentOrTheirScene) {
+    Resources::Provide("Scenes/Next", "json", "{}");
+    Node& parent = Node::Create("parent");
+    Traced("child", parent).also["destroy"] = [&] {
+        Traced("sibling", parent);
+        Traced("stray");
+    };
+    Scenes::Load("Next");
+    Frames();
+    EXPECT_THAT(sTrace, testing::IsSupersetOf({"sibling.destroy", "stray.destroy"}));
+    EXPECT_EQ(Scenes::Root().ChildCount(), 1);
+}
+
+TEST_F(Nodes, WaitOutADelayedDestructionOnGameTime) {
+    const Ref<Node> node = Node::Create("node");
+    node->Destroy(0.5f);
+    Time::SetScale(0);
+    RunFor(1);
+    Time::SetScale(1);
+    RunFor(0.45f);
+    EXPECT_TRUE(node);
+    RunFor(0.1f);
+    EXPECT_FALSE(node);
+}
+
 TEST_F(Nodes, GoOnAfterAnErrorInOneHook) {
     Traced("a").also["update"] = [] { Ref<Node>()->Destroy(); };
     Traced("b");

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/render/gl/scene_pass.h"
-#include "engine/ui/draw_list.h"
+#include "engine/ui/canvas_draw_list.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/draw_list.h"
+#include "engine/ui/canvas_draw_list.h"
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic.h"

@@ -81,6 +81,19 @@ TEST_F(Waves, AfterAReviveTheyChaseTheNewCarAndLaterOnesArriveAtRest) {
     EXPECT_NEAR(AI(2, 0).Position().y, 0, 0.2f);
 }
 
+TEST_F(Waves, OneThatComesWhileThePlayerIsDownWaitsForTheRevive) {
+    Begin("scout_scout", "1_1", "0_0");
+    mMap->Play();
+    mMap->StopByHostDie();
+    Wreck(AI(0, 0));
+    RunFor(3);
+    EXPECT_NEAR(AI(1, 0).Position().z, 32, 0.5f);
+    EXPECT_GT(mMap->FindRevivePoint(AI(1, 0).Position()).z, 37) << "the new car is not put down on it";
+    mMap->StartByReborn();
+    RunFor(1);
+    EXPECT_GT(AI(1, 0).Position().z, 35);
+}
+
 TEST_F(Waves, AStragglerIsBroughtBackOnceAndCatchesUp) {
     Begin("scout", "1", "0");
     mMap->Play();

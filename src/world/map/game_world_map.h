@@ -56,11 +56,11 @@ public:
     /// Releases the cars that stand on the road.
     void Play();
     void Stop() { mIsPlaying = false; }
-    /// Also parks the AI cars, a moment later.
+    /// Also parks the AI cars, a moment later, and any wave that comes before `StartByReborn`.
     void StopByHostDie();
     void StartByReborn();
     /// Where to put the new car down for one that died at `wreck`: the first place from there on, in the same lane,
-    /// that is on the road and has a run-up without a hole or a rock.
+    /// that is level, free road and has a run-up without a hole or a rock.
     Vec3 FindRevivePoint(Vec3 wreck) const;
     /// Moves a pickup one lap ahead, then runs the callback.
     void ResetMapElement(MapElement& me, const Callback<>& callback) const;
@@ -134,6 +134,7 @@ private:
     size_t mMapElementIndex = 0;  // the next to activate
     std::vector<Ref<MapElement>> mActivateds;
     bool mIsPlaying = false;
+    bool mAwaitsRevive = false;  // from the player's death until the run goes on
 
     std::vector<Ref<Car>> mCars;
     Ref<Car> mHost;

@@ -1,35 +1,15 @@
 // The run: the cars' register, starting and stopping, and keeping the level around the player's car.
 
 #include "engine/base/log.h"
-#include "engine/physics/physics.h"
 #include "vehicles/car/car_ai.h"
-#include "world/elements/hazards.h"
+#include "world/elements/map_element.h"
 #include "world/map/game_world_map.h"
-#include "world/map/game_world_utils.h"
 
 namespace world {
 namespace {
 
 constexpr float kLowestOnRoad = -80;  // later waves wait further down than this
 constexpr float kParkingDelay = 1;    // seconds
-
-constexpr float kHalfCarWidth = 1.2f, kHalfCarLength = 3;
-constexpr float kReviveRunUp = 30;  // from a standstill, enough to jump a gap or to steer round a rock
-
-bool HasRockAt(float x, float z) {
-    constexpr float kOverAnyRock = 20;
-    const auto hit = Physics::BoxCast({x, kOverAnyRock, z}, {kHalfCarWidth, 1, 1}, -kUp, kOverAnyRock,
-                                      MaskOf(GameWorldUtils::Layer_Obstacle));
-    return hit && hit->collider->GetNode().GetInParents<MapElementCliff>();
-}
-
-/// The highest road under a car, so that on a ramp none of its wheels starts below the surface.
-float StandingHeight(float x, float z) {
-    float height = -kInfinity;
-    for (const float offset : {-kHalfCarLength, 0.f, kHalfCarLength})
-        height = std::max(height, GameWorldUtils::RoadHeight(x, z + offset).value_or(height));
-    return height;
-}
 
 }  // namespace
 
@@ -67,6 +47,7 @@ void GameWorldMap::Play() {
 
 void GameWorldMap::StopByHostDie() {
     mIsPlaying = false;
+    mAwaitsRevive = true;
     for (CarAI& ai : Opponents()) ai.ToStatic(kParkingDelay);
 }
 
@@ -77,20 +58,9 @@ void GameWorldMap::StartByReborn() {
         board.Destroy();
     }
     mIsPlaying = true;
+    mAwaitsRevive = false;
     for (CarAI& ai : Opponents()) ai.ToDynamic();
     if (mHost) mHost->ToDynamic();
-}
-
-Vec3 GameWorldMap::FindRevivePoint(Vec3 wreck) const {
-    float place = wreck.z;
-    for (int step = 0; wreck.z + static_cast<float>(step) < mCycleMapFillLength; ++step) {
-        const float z = wreck.z - kHalfCarLength + static_cast<float>(step);
-        if (!GameWorldUtils::RoadHeight(wreck.x, z) || HasRockAt(wreck.x, z))
-            place = z + 1 + kHalfCarLength;
-        else if (z >= place + kReviveRunUp)
-            return {wreck.x, StandingHeight(wreck.x, place), place};
-    }
-    return wreck;
 }
 
 void GameWorldMap::ResetMapElement(MapElement& me, const Callback<>& callback) const {

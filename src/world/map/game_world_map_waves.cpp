@@ -113,8 +113,12 @@ void GameWorldMap::InitAIWave() {
         const bool behind = !first && ComesFromBehind(CarDirections[index][i]);
         AddAIOnRoad(ai, {GetAIPosX(lanes[i]), 0, hostZ + SpawnOffset(i, behind)}, behind);
         ++CurrentAICount;
-        if (!first) ai.ToDynamic();
-        if (behind) ai.StartAccelerate(kJoinBoostTime, kJoinBoostFactor);
+        if (first) continue;
+        ai.ToDynamic();
+        if (mAwaitsRevive)
+            ai.ToStatic(0);  // no road is being laid, so it would drive off the end
+        else if (behind)
+            ai.StartAccelerate(kJoinBoostTime, kJoinBoostFactor);
     }
 }
 

@@ -141,6 +141,15 @@ TEST_F(Damage, BonusCarsShedDiamondsAndPassengersInStages) {
     EXPECT_EQ(bus.mPassengers.size(), passengers - 2);
 }
 
+TEST_F(Damage, APartCanBeLetGoWithAVelocityOfItsOwn) {
+    const Ref<Node> hull = mHost->mCarBody->FirstBody();
+    CarBody::FlyOut<BoxCollider>(hull, {0, 20, 0});
+    RunFor(0.5f);
+    EXPECT_FALSE(hull->Parent());
+    EXPECT_GT(hull->Position().y, 5);
+    EXPECT_LT(mHost->Position().y, 1);
+}
+
 TEST_F(Damage, AnEmojiShowsOncePerCycleAndNeverOnADiamondCarrier) {
     CarAI &plain = AddAI("scout", {-3, 0, 10}), &carrier = AddAI("scout", {3, 0, 10});
     carrier.ResetVehicleType("1");

@@ -61,6 +61,7 @@ TEST_F(Battle, SteeringRoundTheRockWins) {
 TEST_F(Battle, ARevivedCarWaitsForATouchAndGoesOnToWin) {
     ASSERT_NO_FATAL_FAILURE(Crash());
     EXPECT_EQ(*TakeLevelEvents().back().Find("failtype"), "Trap");
+    SkipLessons();  // the revive charges the skill, and an enemy may be in reach
     const Vec3 rebornAt = Scene().Host().DiePosition;
     Choose("DieLayer/AdsBtn");
     mGame->Wait(2);

@@ -247,7 +247,10 @@ TEST_F(Elements, WhereverACarDiesTheNewOneStandsOnTheRoadAndCanDriveStraightOn) 
     const struct {
         Json level;
         float x, from;
-    } kCases[] = {{Level({ramp, drop}, "Gap"), -7.2f, 55}, {Level({drop}, "KeepLeft"), 4, 61}, {Level({rock}), 3, 70}, {Level({ramp}), 0, 82}};
+    } kCases[] = {{Level({ramp, drop}, "Gap"), -7.2f, 55},
+                  {Level({drop}, "KeepLeft"), 4, 61},
+                  {Level({rock}), 3, 70},
+                  {Level({ramp}), 0, 82}};
     for (const auto& [level, x, from] : kCases) {
         for (float z = from; z < 115; z += 3) {
             SCOPED_TRACE(fmt::format("x {}, z {}", x, z));

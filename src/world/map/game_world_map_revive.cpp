@@ -9,19 +9,21 @@ namespace world {
 namespace {
 
 constexpr float kHalfCarWidth = 1.2f, kHalfCarLength = 3;
-constexpr float kUnevenness = 0.1f;  // on any more of a slope the waiting car would roll away
-constexpr int kRunUp = 30;           // from a standstill, enough to jump a gap or to steer round a rock
+constexpr float kCarClearance = 2 * kHalfCarLength;  // to the middle of an AI car
+constexpr float kUnevenness = 0.1f;                  // on any more of a slope the waiting car would roll away
+constexpr int kRunUp = 30;                           // from a standstill, enough to jump a gap or to steer round a rock
 
-/// The topmost thing on those layers that a car put down there would meet.
-std::optional<CastHit> Occupant(float x, float z, LayerMask layers) {
+/// The topmost obstacle or hazard that a car put down there would meet.
+std::optional<CastHit> ObstacleAt(float x, float z) {
     constexpr float kOverhead = 20;
-    return Physics::BoxCast({x, kOverhead, z}, {kHalfCarWidth, 1, kHalfCarLength}, -kUp, kOverhead, layers);
+    return Physics::BoxCast({x, kOverhead, z}, {kHalfCarWidth, 1, kHalfCarLength}, -kUp, kOverhead,
+                            MaskOf(GameWorldUtils::Layer_Obstacle));
 }
 
-/// The height of the road, where it is level under the whole car and nothing else is on it.
+/// The height of the road, where it is level under the whole car and no obstacle is on it.
 std::optional<float> FreeGround(float x, float z) {
     const auto height = GameWorldUtils::RoadHeight(x, z);
-    if (!height || Occupant(x, z, Layers::Mask({"Obstacle", "CarBody"}))) return std::nullopt;
+    if (!height || ObstacleAt(x, z)) return std::nullopt;
     for (const float end : {z - kHalfCarLength, z + kHalfCarLength})
         if (std::abs(GameWorldUtils::RoadHeight(x, end).value_or(kInfinity) - *height) > kUnevenness)
             return std::nullopt;
@@ -30,7 +32,7 @@ std::optional<float> FreeGround(float x, float z) {
 
 bool IsDeadly(float x, float z) {
     if (!GameWorldUtils::RoadHeight(x, z)) return true;
-    const auto hit = Occupant(x, z, Layers::Mask({"Obstacle"}));
+    const auto hit = ObstacleAt(x, z);
     return hit && hit->collider->GetNode().GetInParents<MapElementCliff>();
 }
 
@@ -45,7 +47,10 @@ bool HasRunUp(float x, float z) {
 Vec3 GameWorldMap::FindRevivePoint(Vec3 wreck) const {
     for (int ahead = 0; ahead < ToInt(mCycleMapFillLength - wreck.z); ++ahead) {
         const float z = wreck.z + static_cast<float>(ahead);
-        if (const auto height = FreeGround(wreck.x, z); height && HasRunUp(wreck.x, z)) return {wreck.x, *height, z};
+        const auto height = FreeGround(wreck.x, z);
+        if (!height) continue;
+        const Vec3 place{wreck.x, *height, z};
+        if (GetOneAreaCar(place, kCarClearance * kCarClearance).empty() && HasRunUp(wreck.x, z)) return place;
     }
     return wreck;
 }

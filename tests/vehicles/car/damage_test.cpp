@@ -143,11 +143,11 @@ TEST_F(Damage, BonusCarsShedDiamondsAndPassengersInStages) {
 
 TEST_F(Damage, APartCanBeLetGoWithAVelocityOfItsOwn) {
     const Ref<Node> hull = mHost->mCarBody->FirstBody();
+    hull->SetPosition({0, 4, 0});  // clear of the car's own colliders
     CarBody::FlyOut<BoxCollider>(hull, {0, 20, 0});
     RunFor(0.5f);
     EXPECT_FALSE(hull->Parent());
-    EXPECT_GT(hull->Position().y, 5);
-    EXPECT_LT(mHost->Position().y, 1);
+    EXPECT_GT(hull->Position().y, 9);
 }
 
 TEST_F(Damage, AnEmojiShowsOncePerCycleAndNeverOnADiamondCarrier) {

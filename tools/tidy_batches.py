@@ -22,6 +22,7 @@ CONFIG = ROOT / ".clang-tidy"
 STAMPS = ROOT / "build/tidy"
 INCLUDE_ROOTS = [ROOT / "src", ROOT / "tools", ROOT / "tests"]
 FINDING = re.compile(r"^(?=\S+:\d+:\d+: (?:error|warning): )", re.MULTILINE)
+DECLARED = re.compile(r"^(?!template|/)\S[^(={\n]*?\b(\w+)(?: =| :| ?[({[;])", re.MULTILINE)
 
 
 @functools.cache
@@ -51,38 +52,51 @@ def stamp_of(source):
     return STAMPS / digest.hexdigest()
 
 
-def read_together(sources, before, after=()):
-    """Runs a command on one file that includes all the sources."""
-    with tempfile.NamedTemporaryFile("w", suffix=".cpp") as unit:
-        unit.writelines(f'#include "{source}"\n' for source in sources)
-        unit.flush()
-        return subprocess.run([*before, unit.name, *after, "-w", *flags()], capture_output=True, text=True)
+def private_names(source):
+    blocks = re.findall(r"^namespace \{$(.*?)^\}  // namespace$", source.read_text(), re.MULTILINE | re.DOTALL)
+    return set(DECLARED.findall("".join(blocks)))
 
 
 def batches_of(sources):
-    """Parts the sources so that no two in a batch clash, as they do when both give a private thing the same name."""
-    if len(sources) == 1:
-        return [sources]
-    errors = read_together(sources, ["clang++-19", "-fsyntax-only", "-ferror-limit=0"]).stderr
-    if not errors:
-        return [sources]
-    clashing = [source for source in sources[1:] if re.search(rf"{re.escape(str(source))}:\d+:\d+: error", errors)]
-    clashing = clashing or sources[len(sources) // 2 :]
-    return batches_of([source for source in sources if source not in clashing]) + batches_of(clashing)
+    """Parts the sources so that no two in a batch give a private thing the same name."""
+    batches = []
+    for source in sources:
+        names = private_names(source)
+        batch = next((batch for batch in batches if all(map(names.isdisjoint, batch.values()))), None)
+        if batch is None:
+            batches.append(batch := {})
+        batch[source] = names
+    return [list(batch) for batch in batches]
 
 
 def check(batch, options):
     """Returns the batch's findings, and stamps the sources that have no share in them."""
     stamps = {source: stamp_of(source) for source in batch}
-    result = read_together(batch, ["clang-tidy-19", "--quiet", f"--config-file={CONFIG}", *options], ["--"])
+    with tempfile.NamedTemporaryFile("w", suffix=".cpp") as unit:
+        unit.writelines(f'#include "{source}"\n' for source in batch)
+        unit.flush()
+        command = ["clang-tidy-19", "--quiet", f"--config-file={CONFIG}", *options, unit.name, "--", "-w", *flags()]
+        result = subprocess.run(command, capture_output=True, text=True)
     findings = FINDING.split(result.stdout)[1:]
-    if result.returncode != 0 and (not findings or result.returncode < 0 or "clang-diagnostic-error" in result.stdout):
-        return findings or [result.stderr]
-    at_fault = {Path(finding.split(":")[0]) for finding in findings}
+
+    if broken := {path_of(finding) for finding in findings if "[clang-diagnostic-error]" in finding}:
+        if len(batch) == 1:
+            return findings
+        # A clash that the names did not show, unless it is still there when the source stands alone.
+        apart = [source for source in batch[1:] if source in broken] or batch[len(batch) // 2 :]
+        return check([source for source in batch if source not in apart], options) + check(apart, options)
+    if result.returncode < 0 or (result.returncode > 0 and not findings):
+        return [f"clang-tidy failed on the batch of {batch[0]}\n{result.stderr}"]
+
+    at_fault = set(map(path_of, findings))
     for source in batch:
         if at_fault.isdisjoint(parts_of(source)):
             stamps[source].touch()
     return findings
+
+
+def path_of(finding):
+    return Path(finding.partition(":")[0])
 
 
 def stale_folders(paths):
@@ -109,7 +123,7 @@ def main():
     folders = stale_folders([path.resolve() for path in arguments.paths])
     seen = set()  # a finding in a header comes from every batch that reaches it
     with ThreadPoolExecutor(1 if arguments.fix else arguments.jobs) as pool:
-        batches = sorted(sum(pool.map(batches_of, folders), []), key=len, reverse=True)
+        batches = sorted(sum(map(batches_of, folders), []), key=len, reverse=True)
         for findings in pool.map(lambda batch: check(batch, ["--fix"] if arguments.fix else []), batches):
             for finding in findings:
                 if (headline := finding.partition("\n")[0]) not in seen:

@@ -177,12 +177,6 @@ def clock():
     return rect(39, 7, 22, 12, STEEL, 4) + dial + line("M50,36V54L62,60", 6, INK)
 
 
-def target():
-    """Open in the middle, where the car is, and edged in white, as bandits are red too."""
-    quarter = line("M28,16A40,40 0 0 1 72,16", 4, RED) + path("M45,12H55L50,23Z", RED, 1)
-    return group(quarter.turned(turn) for turn in range(0, 360, 90)).outlined(2.2, WHITE)
-
-
 def endless():
     return moulded(line("M50,50C30,20 11,34 11,50S30,80 50,50S89,34 89,50S70,80 50,50", 13), YELLOW, 4)
 

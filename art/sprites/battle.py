@@ -2,7 +2,7 @@
 
 from kit.palette import CREAM, INK, RED, WHITE
 from kit.sprite import Sprite, moulded
-from kit.svg import line, path
+from kit.svg import group, line, path
 
 
 def _parachute():
@@ -12,5 +12,11 @@ def _parachute():
     return Sprite(line(ropes, 7, INK) + line(ropes, 3, CREAM) + moulded(canopy, RED).under(gores).outlined(5), 200, 190)
 
 
+def _sight():
+    """Open in the middle, where the car is, and edged in white, as bandits are red too."""
+    quarter = line("M40,22A57,57 0 0 1 100,22", 5, RED) + path("M63,10H77L70,27Z", RED, 1)
+    return Sprite(group(quarter.turned(turn, 70, 70) for turn in range(0, 360, 90)).outlined(2.2, WHITE), 140, 140)
+
+
 def sprites():
-    return {"parachute": _parachute()}
+    return {"parachute": _parachute(), "sight": _sight()}

@@ -5,7 +5,7 @@ from kit.shapes import box, circle, decal, hull, lathe, sign, sphere, star, toru
 from kit.solid import Solid
 from themes import backdrop as far
 from themes import road
-from themes.props import HEADROOM, HEADROOM, SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
+from themes.props import HEADROOM, SPAN, block, chevron, gable, hoop, panel, post, rail, roadward, suspension
 from themes.site import Band, Theme
 
 TARMAC, PAVEMENT, NIGHT = "#3c3f70", "#5a5596", "#1c1846"

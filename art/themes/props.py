@@ -8,7 +8,7 @@ from kit.solid import Solid
 from themes.layout import KERB, LENGTH
 
 SPAN = KERB + 1.2  # where the legs of anything over the road stand
-HEADROOM = 18  # under an arch: the camera passes through at 14, also at the side of the road
+HEADROOM = 20  # the camera passes at 14, and at nearly 17 in a sprint, also at the side of the road
 
 
 def block(width, height, depth, color, **shape):
@@ -97,7 +97,7 @@ def bunting(colors, height=HEADROOM, pole=CREAM):
     """Pennants strung across the road, above the camera: any lower they would sweep over the fight."""
 
     def on_string(share):
-        return SPAN * (2 * share - 1), height - 1.5 * math.sin(math.pi * share)
+        return SPAN * (2 * share - 1), height - 1.0 * math.sin(math.pi * share)
 
     solid = (post(0.22, height + 0.4, pole) + sphere(0.42, colors[0], 4, 2).at(y=height + 0.6)).at(SPAN).mirrored()
     for i in range(14):

@@ -39,7 +39,7 @@ def _waiting():
 
 def _aim():
     """Marks the car that the skill would hit."""
-    sight = ui.image("Sight", "icon_target", size=140, TweenAnimation=[ui.spin(3), ui.pulse(1.15, 0.3)])
+    sight = ui.image("Sight", "Battle/sight", size=132, TweenAnimation=[ui.spin(3), ui.pulse(1.15, 0.3)])
     return ui.node("aim", sight, size=(120, 120))
 
 

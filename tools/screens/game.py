@@ -32,7 +32,8 @@ class Game:
         if self._process:
             self._process.communicate()
             if self._process.returncode != 0:
-                self.faults.append(f"playtest failed; its log ends:\n{self._log.read_text()[-400:]}")
+                errors = [line for line in self._log.read_text().splitlines() if "[error]" in line]
+                self.faults += errors or [f"playtest ended with status {self._process.returncode}"]
         self._folder.cleanup()
 
     def _file(self, name):

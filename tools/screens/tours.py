@@ -1,5 +1,9 @@
 """The ways to every screen. Each tour begins with a fresh install; a new screen is a line in one of them."""
 
+import time
+
+from .promotion import promotion_service
+
 TOURS = []
 
 SCHOOLED = {"Tutorial_LR1": 1, "Tutorial_T1": 1, "Tutorial_Trap": 1, "guide_challenge": 1}
@@ -42,7 +46,7 @@ def consent(game):
     game.do("platform tracking", "boot")
     game.shoot("agreement", "MessageAgree")
     game.choose("MessageAgree/confirm")
-    game.shoot("health notice", "healthTips", 0.5)
+    game.shoot("health notice", "healthTips", 3.2)
     game.shoot("tracking notice", "attNode")
     game.shoot("a store's home", "OppoEnter", 1.5)
     game.choose("HomeSettingBtn")
@@ -68,9 +72,22 @@ def home(game):
 
 
 @tour
+def cross_promotion(game):
+    with promotion_service() as url:
+        game.install(SCHOOLED | NO_TRIAL_OFFER | {"LevelIndex": 12})
+        game.do(f"promotion {url}", "boot")
+        for _ in range(20):  # the network runs on the wall clock
+            time.sleep(0.05)
+            game.do("wait 0.05")
+        game.leave_by("CarSceneBtn")
+        game.leave_by("BackBtn")
+        game.shoot("cross-promotion", "MoreGameNode/MoreGame")
+
+
+@tour
 def air_drop(game):
     boot(game, 3, remote={"attGiftpackEnable": True})
-    game.do("wait 123")
+    game.do("wait 120")
     game.shoot("air drop", "giftTop", 0)
     game.choose("GameSceneAirdropGiftbox")
     game.shoot("gift pack", "ContentInfoBox/close")
@@ -107,18 +124,18 @@ def trial(game):
     game.shoot("trial reminder", "TrialLayer/CloseBtn")
 
 
-def gift(caption, level, store=None):
+def gift(caption, level, button, store=None):
     def win_gift(game):
         boot(game, level, store)
         game.end_run("won")
-        game.shoot(caption, "FinishLayer/GNextBtn", 1.5)
+        game.shoot(caption, f"FinishLayer/{button}", 1.5)
 
     tour(win_gift)
 
 
-gift("weapon gift", 4, {"TrialWeaponFirstFree": 1})
-gift("car gift", 7)
-gift("cash gift", 4, opened("BuzzSaw", "TwinGuns", "Drill"))
+gift("weapon gift", 4, "AdsBtn", {"TrialWeaponFirstFree": 1})
+gift("car gift", 7, "GNextBtn")
+gift("cash gift", 4, "AdsBtn", opened("BuzzSaw", "TwinGuns", "Drill"))
 
 
 @tour
@@ -127,7 +144,7 @@ def bonus_level(game):
     game.start_run()
     game.shoot("bonus level", "Tutorial1", 0)
     game.do("end won")
-    game.shoot("bonus results", "FinishLayer/AdsBtn", 3)
+    game.shoot("bonus results", "DiamondAdsBtn", 3)
 
 
 @tour

@@ -5,7 +5,7 @@ from kit.palette import GREEN, NAVY, RED, SLATE, WHITE, mix
 from kit.sprite import icon, large
 
 PLAIN = """cash diamond flag advert lock tick cross plus gear pause play home car garage wrench calendar trophy heart bolt
-star sound music haptics skull clock target endless gift""".split()
+star sound music haptics skull clock endless gift""".split()
 DIRECTIONS = {"up": 0, "right": 90, "down": 180, "left": 270}
 
 

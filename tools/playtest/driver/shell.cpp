@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/services/build_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs_store.h"
 #include "engine/ui/screen_space.h"
@@ -133,6 +134,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"focus", [](Call& call) { call.driver.Focus(call.arguments.Choice({"off", "on"}) == 1); }},
     {"ads", SetAds},
     {"platform", Platform},
+    {"promotion", [](Call& call) { BuildSettings::Get().promotionUrl = call.arguments.Rest(); }},
     {"node", DescribeNode},
     {"state", [](Call& call) { call.answer.update(GameState()); }},
     {"events", Events},

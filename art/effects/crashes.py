@@ -48,5 +48,8 @@ def build():
     fx.effect("ITO/FunnelSmoke", fx.trail(2.4, palette.WHITE, 1.3, lifetime=0.9))
     fx.effect("ITO/DustPuff", fx.dust(4, 9))
     fx.effect("ITO/Splash", fx.ground_ring(4.5, palette.GLASS), fx.dust(3, 6, "#e4f6ff"), fx.splash(3, palette.SKY, 18))
+    # Left on the river as the car sinks. It is white, so that over lava it passes for steam.
+    spray = fx.splash(9, palette.WHITE, 26, angle=22), fx.dust(8, 9, palette.WHITE)
+    fx.effect("ITO/Plunge", fx.ground_ring(13, lifetime=0.7), *spray, space="world")
     # Stands in wherever a table names no effect, so it is slight.
     fx.effect("ITO/ErrorDefault", fx.sparks(1.5, 4))

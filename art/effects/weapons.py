@@ -71,8 +71,8 @@ def hen():
 def hammer():
     fx.effect(
         "Weapon/PartC_7_1_idle",
-        fx.glow(2.4, palette.SKY, rate=3, lifetime=0.6, colorOverLife=fx.FADE_IN_OUT),
-        fx.arcs(1.8, rate=14),
+        fx.glow(2.2, palette.SKY + "80", rate=3, lifetime=0.6, colorOverLife=fx.FADE_IN_OUT),
+        fx.arcs(1.6, rate=9),
     )
     # The hammer shows it three times this size.
     fx.effect(

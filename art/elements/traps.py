@@ -117,8 +117,10 @@ def cliff(name):
 def drop():
     """For the middle of a segment with a hole. It lies close under the deck, so no car is left hanging on an edge."""
     signs = [warning_sign(x, -22) for x in (-8.8, 8.8)]
+    surface = box((2 * ROAD_WIDTH, 4, 30), (0, -1.3, 0), trigger=True) | impact("Plunge", "slow_water")
+    river = {"name": "River", "layer": "Sensor", "position": [0, -6, 0], "components": surface}
     return zone("MapElementDrop", (2 * ROAD_WIDTH, 10, 60), (0, -5.4, 0)) | {
-        "children": [{"name": "RebornPos"}, *signs]
+        "children": [{"name": "RebornPos"}, river, *signs]
     }
 
 

@@ -42,12 +42,11 @@ def segment_path(theme, name):
     return f"Entities/Map/{theme}/{name}"
 
 
-def road(theme, names=None, shadow_name="Loop"):
-    """The "MapSegments" and "ShadowMap" of a level that repeats these segments, or the theme's own loop.
+def road(theme, names, shadow_name):
+    """The "MapSegments" and "ShadowMap" of a level that repeats these segments.
 
     Writes the shadow map as `shadow_name`: levels with the same segments share one by giving the same name.
     """
-    names = names or THEMES[theme].segments
     segments = [
         {"path": segment_path(theme, name), "posZ": (index - 1) * LENGTH, "length": LENGTH}
         for index, name in enumerate(names)

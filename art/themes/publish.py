@@ -35,7 +35,6 @@ def publish(theme):
     _publish_junction(theme)
     _publish_crossings(theme)
     _publish_sky(theme, listing.fog)
-    layout.road(theme.name)
 
 
 def _publish_segment(theme, name, site, barrier):

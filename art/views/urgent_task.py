@@ -3,8 +3,8 @@
 from kit import ui
 from kit.palette import INK, YELLOW
 
-BANNER = (1200, 136)  # as wide as the widest screen, and no wider than code slides it
-STRIPE = (80, 20)
+BANNER = (1200, 124)  # as wide as the widest screen, and no wider than code slides it
+STRIPE = (80, 14)
 
 
 def _line(name, edge):
@@ -16,19 +16,19 @@ def _banner():
     return ui.image(
         "entry",
         None,
-        ui.label("@task_title", "", "small", font=28, color=YELLOW, at=(0, 32), size=(680, 38)),
+        ui.label("@task_title", "", "small", font=28, color=YELLOW, at=(0, 29), size=(680, 38)),
         ui.label("desc", "@task_beat", "button", font=48, at=(0, -17), size=(700, 62)),
         _line("line1", "top"),
         _line("line2", "bottom"),
         color=f"{INK}d0",
         anchor="top",
-        at=(0, -440),
+        at=(0, -368),
         size=BANNER,
     )
 
 
 def _thumbnail():
-    """It hangs from its top, as code makes it 200 high for the stamp."""
+    """It hangs from its top, as code makes it 200 high for the stamp. In the corner it hides no road."""
     return ui.image(
         "thumbnail",
         "panel_dark",
@@ -37,9 +37,9 @@ def _thumbnail():
         ui.node(
             "getted", anchor="top", at=(0, -140), size=(84, 84), turn=8, RawImage={"texture": "Textures/TaskStamp"}
         ),
-        anchor="top_left",
+        anchor="top_right",
         pivot="top",
-        at=(76, -370),
+        at=(-72, -10),
         size=(120, 156),
     )
 

@@ -1,3 +1,4 @@
+#include "app/state/car_stuffs_helper.h"
 #include "engine/render/camera.h"
 #include "engine/ui/screen_space.h"
 #include "journeys/battle_journey.h"
@@ -108,6 +109,20 @@ TEST_F(Driving, AChargeIsEarnedInTheWeaponsRestAndKeptWithoutATarget) {
     EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@3009"));
     for (int i = 0; i < 12; ++i) Scene().ClearSkillCD();
     EXPECT_EQ(TextOf("SkillLabel"), "9");
+}
+
+TEST_F(Driving, ATapTheMomentAChargeArrivesLeavesButtonAndWeaponUncharged) {
+    constexpr int kHammer = 6;
+    Host().RefreshWeapon(kSlotT, kHammer);
+    ClearRoad();
+    ASSERT_TRUE(mGame->RunUntil([] { return Scene().IsSkillReady(); }));
+    EXPECT_TRUE(IsShown("PartC_7_1_idle"));
+    Time::SetScale(0.15f);  // as after a kill
+    TapRoad();
+    mGame->Wait(2);
+    ASSERT_TRUE(Host().TopWeaponHelper->Open);
+    EXPECT_FALSE(IsShown("PartC_7_1_idle"));
+    EXPECT_EQ(FindNode("BtnImage2")->Get<Image>()->color.a, 0);
 }
 
 TEST_F(Driving, TheSkillBearsTheLossOfItsWeapon) {

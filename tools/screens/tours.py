@@ -46,7 +46,7 @@ def consent(game):
     game.do("platform tracking", "boot")
     game.shoot("agreement", "MessageAgree")
     game.choose("MessageAgree/confirm")
-    game.shoot("health notice", "healthTips", 3.2)
+    game.shoot("health notice", "healthTips", 4)
     game.shoot("tracking notice", "attNode")
     game.shoot("a store's home", "OppoEnter", 1.5)
     game.choose("HomeSettingBtn")
@@ -128,7 +128,7 @@ def gift(caption, level, button, store=None):
     def win_gift(game):
         boot(game, level, store)
         game.end_run("won")
-        game.shoot(caption, f"FinishLayer/{button}", 1.5)
+        game.shoot(caption, f"FinishLayer/{button}", 2.5)
 
     tour(win_gift)
 

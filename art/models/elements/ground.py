@@ -69,11 +69,12 @@ def raised(colors, width, outline):
     """Ground with this side view, as (z, y) points from end to end."""
     top, side = colors
     solid = profile(outline, width, side).bottomless().painted(top, lambda face: face.normal.y > 0.3)
-    near, far = outline[0][0], outline[-1][0]
+    crest = max(y for _, y in outline)
     solid = solid.warped(lambda p: (p.x * (1 if p.y else 1 + 1.2 / width), p.y, p.z))
-    return banded(solid, shade(top, 0.07), "z", near, far, round((far - near) / 2)).painted(
-        side, lambda face: face.normal.y < 0.9 and abs(face.normal.x) > 0.3
-    )
+    # From above only its colours show its shape: bare at the foot, and lighter toward the crest.
+    for color, low, high in ((side, -1, 0.15), (shade(top, 0.2), 0.15, 0.5), (tint(top, 0.3), 0.85, 2)):
+        solid = solid.striped(color, "y", low * crest, high * crest)
+    return solid.painted(side, lambda face: face.normal.y < 0.9 and abs(face.normal.x) > 0.3)
 
 
 def slow_zone(name, rim, pool, lumps):

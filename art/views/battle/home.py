@@ -4,7 +4,7 @@ from kit import ui
 from kit.palette import INK, SLATE
 
 TILE = 124
-FIRST_TILE_Y, TILE_STEP = -385, 165
+FIRST_TILE_Y, TILE_STEP = -375, 180
 
 
 def _tile_place(side, row):

@@ -9,7 +9,7 @@ UNSEEN = "#ffffff00"
 
 def hurt_flash():
     """Larger than the screen, so that only its fainter part shows: a saw sets it off several times a second."""
-    return ui.image("hurtEffect", "vignette", size=(0, 0), scale=1.14, color="#ff000000")
+    return ui.image("hurtEffect", "vignette", size=(0, 0), scale=1.3, color="#ff000000")
 
 
 def _progress():
@@ -39,12 +39,14 @@ def _health():
 def _lesson_board():
     light = ui.image("Tutorial1lLight", "dot_alert", size=56, anchor="left", at=(8, 0), TweenAnimation=ui.pulse(1.2))
     words = ui.label("Tutorial1Label", "@9007", "notice", font=36, at=(10, 3), size=(-90, -24))
-    return ui.image("Tutorial1", "panel_dark", light, words, size=(660, 100), anchor="top", at=(0, -272))
+    return ui.image("Tutorial1", "panel_dark", light, words, size=(660, 88), anchor="top", at=(0, -258))
 
 
 def _combo():
-    count = ui.image("combKillCount", "combo_count_1", anchor="bottom_right", at=(-60, -36), color=UNSEEN)
-    return ui.image("combKill", "combo_1", count, anchor="top_right", pivot="right", at=(-30, -385), color=UNSEEN)
+    """Between the lesson board and the horizon, over which the hazards come."""
+    count = ui.image("combKillCount", "combo_count_1", anchor="bottom_right", at=(-52, -24), color=UNSEEN)
+    place = dict(anchor="top_right", pivot="right", at=(-30, -336), scale=0.85)
+    return ui.image("combKill", "combo_1", count, color=UNSEEN, **place)
 
 
 def _skill_button():

@@ -207,6 +207,7 @@ private:
     void ReduceSkillStorageCount();
     void StartProgressSkillBtn();
     void SkillActiveAction();
+    void WakeWeapon();
     void ChargeFullSkillBtn(bool chargeByItem);
     void StopProgressSkillBtn();
     void StopSkillRing();
@@ -223,6 +224,7 @@ private:
     bool ShowSkillTarget = false;  // the top weapon marks its targets
     bool IsClickSkillBtn = false;  // this touch may fire the skill,
     bool IsDragSkillBtn = false;   // unless it has travelled too far
+    bool mWeaponWakes = false;     // a charge has been earned, and the weapon is yet to be told
     Ref<Node> mSkillEffectIdle, mSkillEffectReady;
 
     Child<> ccSkillBtn{this, "SkillBtn"};

@@ -109,6 +109,7 @@ void GameScene::ShowDeduct(bool isHost, Vec3 pos, std::string_view text, float d
     Text& label = *node.Get<Text>();
     label.SetText(std::string(text));
     label.color = isAdd ? kHealColor : isHost ? kHurtColor : kWhite;
+    if (label.color == kHurtColor) label.style.outlineColor = kWhite;  // red is lost in a dark outline
 
     const Vec3 drift{Random::Range(-32, 32), Random::Range(40, 60), 0};
     tween::LocalMoveBy(node, drift, kDriftSeconds).Ease(Ease::OutSine);

@@ -70,6 +70,8 @@ void GameScene::SetSkillFaces(bool charged) {
 }
 
 void GameScene::FadeSkillFaces(bool charged, float delay) {
+    tween::Kill(*ccBtnImage1);
+    tween::Kill(*ccBtnImage2);
     tween::Fade(*ccBtnImage1, charged ? 0 : 1, kFaceFade).Delay(delay);
     tween::Fade(*ccBtnImage2, charged ? 1 : 0, kFaceFade).Delay(delay);
 }
@@ -107,9 +109,15 @@ void GameScene::SkillActiveAction() {
         AddSkillStorageCount();
         ccSkillBtnProgress.GetNode().SetActive(false);
     });
-    AfterReal(2 * kChargeBeat, [this] {
-        if (const auto weapon = TopWeapon()) weapon->HelperActive();
-    });
+    mWeaponWakes = true;
+    AfterReal(2 * kChargeBeat, [this] { WakeWeapon(); });
+}
+
+void GameScene::WakeWeapon() {
+    const auto weapon = TopWeapon();
+    if (!std::exchange(mWeaponWakes, false) || !weapon) return;
+    weapon->HelperActive();
+    if (ShowSkillTarget && Time::Scale() > 0) weapon->SetHintTargets(true);
 }
 
 void GameScene::ChargeFullSkillBtn(bool chargeByItem) {
@@ -168,6 +176,7 @@ void GameScene::OnSkillBtnTouchEnd() {
 
 void GameScene::OnSkillBtnClicked() {
     if (!TopWeapon()) return;
+    WakeWeapon();  // a quick tap comes before that, which would else light the weapon up in mid-skill
     if (TopWeapon()->HintType == 0 && !Map().GetNearestCarAI()) return Tips::Show(StringTemplate::Text("@3009"));
 
     SkillIsEffect = true;

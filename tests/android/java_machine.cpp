@@ -12,11 +12,6 @@ extern "C" const char* __asan_default_options() {
     return "handle_segv=0";
 }
 
-// It never frees what it holds. Our own leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
-}
-
 namespace {
 
 engine::JavaClass StartMachine() {

@@ -162,8 +162,11 @@ TEST_F(Home, TheChannelEntryShowsOnItsChannelAlone) {
     PrefsStore::SetString("channel", "android_oppo");
     Relaunch();
     mGame->Boot();
+    const LogCapture log(LogLevel::Info);
     Choose("OppoEnter");
     EXPECT_FALSE(Scene().IsPlayingGame());
+    // The desktop has no activity to call, and only says what it would have done.
+    EXPECT_TRUE(log.Contains("Native call: com.mervox.AppActivity.JumpLeisureSubject"));
 }
 
 TEST_F(Home, EveryTextFitsInEveryLanguageOnWideAndTallScreens) {

@@ -223,3 +223,11 @@ def garage(game):
     game.shoot("closed car", "NameLabel")
     game.choose(*["RightArrow"] * 5)
     game.shoot("reward car", "NameLabel")
+
+
+@tour
+def car_to_claim(game):
+    boot(game, 24, {"CarOpenState_H0002": 1, "GotAdsCount": 1})
+    game.leave_by("CarSceneBtn")
+    game.choose("RightArrow")
+    game.shoot("car to claim", "CGotBtn")

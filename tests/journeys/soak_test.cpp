@@ -1,0 +1,61 @@
+#include "garage/garage_test.h"
+
+namespace playtest {
+namespace {
+
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// Long runs through the real game: what a player does for an afternoon must leave it as it was.
+class Soak : public GarageTest {
+protected:
+    struct Census {
+        int objects;
+        double rssMb;
+    };
+    Census Count() {
+        const Json report = mGame->TakeStats().Report();
+        return {report["objects"].get<int>(), report["rssMb"].get<double>()};
+    }
+
+    /// Home, the garage, home again, and a run left for home by the pause menu: three scene switches.
+    void GoRound() {
+        Choose("CarSceneBtn");
+        Arrive(kCarScene);
+        Choose("BackBtn");
+        Arrive(kGameScene);
+        mGame->Down(Road());
+        mGame->Wait(0.5f);
+        mGame->Up();
+        mGame->Tap("GameSettingBtn");
+        Choose("GameSetting/HomeBtn");
+        AwaitReload();
+        mGame->Until("HomeLayer");
+        mGame->Wait(0.6f);
+    }
+};
+
+TEST_F(Soak, TwoHundredSceneSwitchesLeaveTheObjectsAndMemoryFlat) {
+    SkipLessons();
+    constexpr int kRounds = 67;  // 201 switches
+    constexpr int kWarmUp = 3;   // caches filled, pools grown
+    for (int round = 0; round < kWarmUp; ++round) GoRound();
+    const Census start = Count();
+    std::vector<int> objects;
+    for (int round = 0; round < kRounds; ++round) {
+        GoRound();
+        objects.push_back(Count().objects);
+    }
+    const Census end = Count();
+    RecordProperty("objects", fmt::format("{} then {}", start.objects, end.objects));
+    RecordProperty("rssMb", fmt::format("{:.1f} then {:.1f}", start.rssMb, end.rssMb));
+    EXPECT_THAT(objects, testing::Each(start.objects)) << "the home screen should be the same each time round";
+    // Under the address sanitizer freed memory waits in quarantine, so it is given more room.
+    EXPECT_LT(end.rssMb - start.rssMb, kSanitized ? 200 : 24) << start.rssMb << " MB, then " << end.rssMb;
+}
+
+}  // namespace
+}  // namespace playtest

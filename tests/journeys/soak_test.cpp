@@ -21,10 +21,13 @@ protected:
         return {report["objects"].get<int>(), report["rssMb"].get<double>()};
     }
 
-    /// Home, the garage, home again, and a run left for home by the pause menu: three scene switches.
-    void GoRound() {
+    /// Home, the garage, home again, and a run left for home by the pause menu: three scene switches. Returns the
+    /// objects in the garage.
+    int GoRound() {
         Choose("CarSceneBtn");
         Arrive(kCarScene);
+        mGame->Wait(0.6f);
+        const int inGarage = Count().objects;
         Choose("BackBtn");
         Arrive(kGameScene);
         mGame->Down(Road());
@@ -35,6 +38,7 @@ protected:
         AwaitReload();
         mGame->Until("HomeLayer");
         mGame->Wait(0.6f);
+        return inGarage;
     }
 };
 
@@ -42,17 +46,19 @@ TEST_F(Soak, TwoHundredSceneSwitchesLeaveTheObjectsAndMemoryFlat) {
     SkipLessons();
     constexpr int kRounds = 67;  // 201 switches
     constexpr int kWarmUp = 3;   // caches filled, pools grown
-    for (int round = 0; round < kWarmUp; ++round) GoRound();
+    int garage = 0;
+    for (int round = 0; round < kWarmUp; ++round) garage = GoRound();
     const Census start = Count();
-    std::vector<int> objects;
+    std::vector<int> atHome, inGarage;
     for (int round = 0; round < kRounds; ++round) {
-        GoRound();
-        objects.push_back(Count().objects);
+        inGarage.push_back(GoRound());
+        atHome.push_back(Count().objects);
     }
     const Census end = Count();
-    RecordProperty("objects", fmt::format("{} then {}", start.objects, end.objects));
+    RecordProperty("objects", fmt::format("{} then {}; in the garage {}", start.objects, end.objects, garage));
     RecordProperty("rssMb", fmt::format("{:.1f} then {:.1f}", start.rssMb, end.rssMb));
-    EXPECT_THAT(objects, testing::Each(start.objects)) << "the home screen should be the same each time round";
+    EXPECT_THAT(atHome, testing::Each(start.objects)) << "the home screen should be the same each time round";
+    EXPECT_THAT(inGarage, testing::Each(garage));
     // Under the address sanitizer freed memory waits in quarantine, so it is given more room.
     EXPECT_LT(end.rssMb - start.rssMb, kSanitized ? 200 : 24) << start.rssMb << " MB, then " << end.rssMb;
 }

@@ -1,10 +1,11 @@
+#include "engine/time/scheduler.h"
 #include "journeys/battle_journey.h"
 
 namespace playtest {
 namespace {
 
 /// What can be seen of a run at one moment: the player's car and the state the shell reports, and where every object
-/// of the scene is.
+/// of the scene sits in its parent.
 struct Moment {
     Json state;
     int objects = 0;
@@ -15,22 +16,23 @@ struct Moment {
 
 class Determinism : public BattleJourney {
 protected:
-    static constexpr float kStep = 0.25f;  ///< seconds between two looks
-
-    /// A fresh install on this seed, whose first level the bot plays to its end.
+    /// A fresh install on this seed, whose first level the bot plays to its end; a look at every frame.
     std::vector<Moment> PlayFirstLevel(uint64_t seed) {
         mOptions.seed = seed;
         mOptions.dataDir = mDataDir.Path() / fmt::format("run{}", ++mRuns);
         Relaunch();
         mGame->Boot();
-        std::vector<Moment> moments;
-        Bot bot(*mGame);
-        for (float played = 0; played < Bot::kUsualPatience; played += kStep) {
-            const Bot::Result result = bot.Play(kStep).result;
-            moments.push_back(Look());
-            if (result != Bot::Result::timeout) break;
-        }
-        return moments;
+        struct Watcher : Referable {
+            std::vector<Moment> moments;
+        } watcher;
+        Service<Scheduler>().Schedule({.owner = watcher,
+                                       .name = "look",
+                                       .clock = Clock::Real,
+                                       .due = Time::Now(Clock::Real),
+                                       .interval = 0,
+                                       .work = [&] { watcher.moments.push_back(Look()); }});
+        EXPECT_EQ(Bot(*mGame).Play().result, Bot::Result::won);
+        return std::move(watcher.moments);
     }
 
 private:
@@ -38,7 +40,7 @@ private:
         Moment moment{.state = GameState()};
         Scenes::Root().Walk([&](const Node& node) {
             ++moment.objects;
-            moment.positions += node.Position();
+            moment.positions += node.LocalPosition();
         });
         return moment;
     }
@@ -48,12 +50,11 @@ private:
 
 TEST_F(Determinism, TheSameSeedAndFingerPlayTheSameRunFrameByFrame) {
     const std::vector<Moment> first = PlayFirstLevel(7), second = PlayFirstLevel(7);
-    ASSERT_GT(first.size(), 20u);
-    EXPECT_EQ(first.back().state["won"], true);
+    ASSERT_GT(first.size(), 600u);
     ASSERT_EQ(first.size(), second.size());
-    for (size_t step = 0; step < first.size(); ++step)
-        ASSERT_EQ(first[step], second[step]) << "first apart " << step * kStep << " s in: " << first[step].state.dump()
-                                             << " against " << second[step].state.dump();
+    for (size_t frame = 0; frame < first.size(); ++frame)
+        ASSERT_EQ(first[frame], second[frame]) << "first apart at frame " << frame << ": " << first[frame].state.dump()
+                                               << " against " << second[frame].state.dump();
 
     EXPECT_NE(PlayFirstLevel(8), first) << "another seed should make another run, or this test could not fail";
 }

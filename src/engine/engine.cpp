@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <csignal>
+
 #include "engine/animation/animated.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
@@ -35,6 +37,8 @@ Engine::Engine(EngineSettings settings) : mSettings(std::move(settings)) {
     if (sRunning != nullptr) throw Error("an engine is running already");
     if (mSettings.assetsDir.empty()) mSettings.assetsDir = FindAssets();
     sRunning = this;
+    // Past a file size limit a write then fails, and the store reports it, rather than the game being ended.
+    std::signal(SIGXFSZ, SIG_IGN);
     Resources::AddFolder(mSettings.assetsDir);
     Random::Source() = RandomSource(mSettings.seed);
     Screen::SetSize(mSettings.screenSize);

@@ -46,6 +46,36 @@ TEST_F(Rig, KeepsRollingWheelsOnTheRoadWhileTheTrunkLeans) {
     EXPECT_LT(gap, 0.06f);
 }
 
+TEST_F(Rig, HoldsEveryPartStillWhileTheGameIsPaused) {
+    const auto pose = [&] {
+        std::vector<std::tuple<Vec3, Quat, Vec3>> parts;
+        car.GetNode().Walk([&](const Node& part) {
+            parts.emplace_back(part.LocalPosition(), part.LocalRotation(), part.LocalScale());
+        });
+        return parts;
+    };
+    car.StartDrive();
+    RunFor(1);
+    car.targetX = 5;
+    RunFor(0.2f);  // steering, and the springs at work
+    Time::SetScale(0);
+    const auto before = pose();
+    Frames(30);
+    const auto after = pose();
+    ASSERT_EQ(after.size(), before.size());
+    float moved = 0, turned = 0, grown = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const auto& [position, rotation, scale] = after[i];
+        const auto& [position0, rotation0, scale0] = before[i];
+        moved = std::max(moved, Distance(position, position0));
+        turned = std::max(turned, Angle(rotation, rotation0));
+        grown = std::max(grown, Distance(scale, scale0));
+    }
+    EXPECT_LT(moved, 1e-4f);
+    EXPECT_LT(turned, 0.05f);
+    EXPECT_LT(grown, 1e-4f);
+}
+
 TEST_F(Rig, SpringsFollowTheirWheelsTravelWithinLimits) {
     FrontWheel& front = rig.WheelFL;
     RearWheel& rear = rig.WheelRR;

@@ -42,6 +42,25 @@ TEST_F(Skills, TheCannonHoldsStillForACarAlongsideAimsAtOneAheadAndSwingsBack) {
     EXPECT_THAT(muzzle.Forward(), IsNear(kForward, 0.001f));
 }
 
+TEST_F(Skills, TurretsStopInMidSwingWhileTheGameIsPaused) {
+    for (const std::string_view weapon : {"Cannon", "RocketPod"}) {
+        SCOPED_TRACE(weapon);
+        NewRoad();
+        CarHost& host = AddArmedHost(weapon);
+        const Node& muzzle = *host.TopWeaponHelper->WeaponObj->Find("Dummy003");  // the pitch axis, on the yaw axis
+        AddTarget({-6, 0, 6});
+        Fire(host);
+        RunFor(0.1f);
+        Time::SetScale(0);
+        const Vec3 aim = muzzle.Forward();
+        Frames(10);
+        EXPECT_THAT(muzzle.Forward(), IsNear(aim, 1e-4f));
+        Time::SetScale(1);
+        RunFor(0.5f);
+        EXPECT_GT(Angle(muzzle.Forward(), aim), 1) << "it swings on after the pause";
+    }
+}
+
 TEST_F(Skills, TheFlameStaysOnItsCarUntilThatDiesAndItsRoarEndsWithIt) {
     CarHost& host = AddArmedHost("Dragon");
     CarAI& marked = AddTarget({-4, 0, 100});

@@ -57,6 +57,7 @@ void TextureCache::SendChanges(const Texture& texture, uint64_t sinceRevision) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Size().x, end - first, rgba ? GL_RGBA : GL_RED,
                     GL_UNSIGNED_BYTE, bytes.data());
     if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 }  // namespace engine

@@ -166,7 +166,7 @@ int RunLevel(int level, bool draw, bool hold) {
     report["playFrames"] = stamps.size() - playStart;
     driver.Quit();
     report["errors"] = driver.Errors().Lines().size();
-    std::cout << report.dump() << std::endl;
+    std::cout << report.dump() << "\n";
     return driver.Errors().Lines().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

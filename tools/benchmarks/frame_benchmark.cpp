@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/offscreen.h"
@@ -14,8 +16,7 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 constexpr float kSpeed = 29;
-constexpr float kSegmentLength = 40;
-constexpr std::array kSegments{"Avenue", "Fair", "Farm", "Woods", "Mill", "Village"};
+constexpr std::string_view kLevel = "Levels/L07";  // a Meadow road
 constexpr std::array kRivals{"Jalopy", "Bruiser", "Shark", "Ironclad"};
 constexpr int kRivalCount = 9;
 
@@ -45,19 +46,23 @@ Node& Build(const char* json) {
     return Instantiate("Benchmark/Inline");
 }
 
+/// The first segments of a real level, with its shadow map.
 void LayRoad() {
-    const float loop = kSegmentLength * kSegments.size();
-    for (size_t i = 0; i < 2 * kSegments.size(); ++i)
-        Instantiate(fmt::format("Entities/Map/Meadow/{}", kSegments[i % kSegments.size()]))
-            .SetPosition(kForward * (kSegmentLength * (static_cast<float>(i) - 1)));
+    constexpr size_t kSegmentsLaid = 12;
+    const Json& level = *Resources::LoadJson(kLevel);
+    const Json& segments = level.at("MapSegments");
+    for (size_t i = 0; i < std::min(kSegmentsLaid, segments.size()); ++i)
+        Instantiate(segments[i].at("path").get<std::string>())
+            .SetPosition(kForward * segments[i].at("posZ").get<float>());
+    const Json& shadows = level.at("ShadowMap");
     ShaderValues& globals = RenderSettings::Get().globals;
-    globals.SetTexture(kShadowMap, Resources::Load<Texture>("Entities/Map/ShadowMaps/MeadowLoop"));
-    globals.SetFloat(kShadowMapWidth, 48);
-    globals.SetFloat(kShadowMapHeight, loop);
-    globals.SetFloat(kShadowMapOffset, -kSegmentLength);
+    globals.SetTexture(kShadowMap, Resources::Load<Texture>(shadows.at("path").get<std::string>()));
+    globals.SetFloat(kShadowMapWidth, shadows.at("width").get<float>());
+    globals.SetFloat(kShadowMapHeight, shadows.at("height").get<float>());
+    globals.SetFloat(kShadowMapOffset, shadows.at("offset").get<float>());
 }
 
-/// The time is the mean over one loop of the road; the counters give the median frame and the fullest one.
+/// The time is the mean over 230 units of the road; the counters give the median frame and the fullest one.
 void RoadTenCarsAndHud(benchmark::State& state) {
     Engine engine({});
     Offscreen screen;

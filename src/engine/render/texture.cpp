@@ -26,10 +26,10 @@ Texture Texture::Load(std::string_view path) {
 std::span<const uint8_t> Texture::Pixels() const {
     if (!mPixels.empty()) return mPixels;
     mPixels.resize(RowBytes() * static_cast<size_t>(mSize.y));
-    if (const std::vector<uint8_t> file = std::exchange(mFile, {}); !file.empty()) {
+    if (!mFile.empty()) {
         Vec2i size;
         const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-            stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr,
+            stbi_load_from_memory(mFile.data(), static_cast<int>(mFile.size()), &size.x, &size.y, nullptr,
                                   STBI_rgb_alpha),
             stbi_image_free);
         if (decoded)
@@ -48,8 +48,14 @@ std::span<const uint8_t> Texture::Rows(int first, int count) const {
 
 std::span<uint8_t> Texture::EditRows(int first, int count) {
     const std::span<const uint8_t> rows = Rows(first, count);
+    std::vector<uint8_t>().swap(mFile);  // the pixels are no longer the picture's
     std::fill_n(mRowRevisions.begin() + first, count, ++mRevision);
     return {const_cast<uint8_t*>(rows.data()), rows.size()};
+}
+
+void Texture::ReleasePixels() const {
+    if (mFile.empty()) return;
+    std::vector<uint8_t>().swap(mPixels);  // assigning {} would keep the memory
 }
 
 Color Texture::At(int x, int y) const {

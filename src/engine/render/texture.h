@@ -39,6 +39,9 @@ public:
     std::span<const uint8_t> Pixels() const;
     std::span<uint8_t> EditPixels() { return EditRows(0, mSize.y); }
     Color At(int x, int y) const;
+    /// Lets go of the unpacked pixels of a picture that has not been edited: they are unpacked again when next asked
+    /// for. The renderer calls it once it holds a copy.
+    void ReleasePixels() const;
 
     /// Rises with every edit.
     uint64_t Revision() const { return mRevision; }
@@ -54,7 +57,8 @@ private:
     Vec2i mSize;
     Format mFormat;
     bool mMipmaps;
-    // A picture is unpacked when its pixels are first asked for: a run that draws nothing needs only its size.
+    // A picture is unpacked when its pixels are asked for: a run that draws nothing needs only its size. The file is
+    // kept until the first edit, so that the pixels can be let go of once the GPU has them.
     mutable std::vector<uint8_t> mFile;
     mutable std::vector<uint8_t> mPixels;
     std::vector<uint64_t> mRowRevisions;

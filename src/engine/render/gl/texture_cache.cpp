@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <bit>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -57,6 +58,7 @@ void TextureCache::SendChanges(const Texture& texture, uint64_t sinceRevision) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Size().x, end - first, rgba ? GL_RGBA : GL_RED,
                     GL_UNSIGNED_BYTE, bytes.data());
     if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
 }
 
 }  // namespace engine

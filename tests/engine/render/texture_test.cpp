@@ -1,0 +1,33 @@
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using TextureTest = EngineTest;
+
+TEST_F(TextureTest, LetsGoOfAPicturesPixelsButNeverOfAnEdit) {
+    const Texture picture = Texture::Load("Entities/Map/ShadowMaps/MeadowL07");
+    const Vec2i middle = picture.Size() / 2;
+    const Color seen = picture.At(middle.x, middle.y);
+    picture.ReleasePixels();
+    EXPECT_EQ(picture.At(middle.x, middle.y), seen);
+
+    Texture edited = Texture::Load("Entities/Map/ShadowMaps/MeadowL07");
+    const std::span<uint8_t> row = edited.EditRows(middle.y, 1);
+    const size_t pixel = static_cast<size_t>(middle.x) * 4;
+    row[pixel] = static_cast<uint8_t>(255 - row[pixel]);
+    const Color changed = edited.At(middle.x, middle.y);
+    edited.ReleasePixels();
+    EXPECT_EQ(edited.At(middle.x, middle.y), changed);
+    EXPECT_NE(changed, seen);
+
+    Texture made(Vec2i(2), Texture::Format::Rgba);
+    std::ranges::fill(made.EditPixels(), 200);
+    made.ReleasePixels();
+    EXPECT_EQ(made.Pixels()[0], 200);
+}
+
+}  // namespace
+}  // namespace engine

@@ -58,7 +58,9 @@ def hen():
     look = dict(size=0.55, sizeOverLife=[0.3, 0.75, 1], colors=[palette.GLASS], colorOverLife=fx.FADE_IN_OUT)
     fx.effect("Weapon/PartC_8_zzz", fx.emitter("Snore", ["sleep"], **rise, **look))
     fx.effect("Weapon/HenMuzzle", fx.dust(2, 5, turn=None), fx.confetti(2, 3, **FEATHERS, **drift))
-    fx.effect("Weapon/EggTrail", fx.trail(0.6, "#ffffffc0", 0.7, lifetime=0.15), model=projectile("Egg", 2))
+    # The egg is in the air for a moment only, so it is big and leaves a long white streak behind it.
+    streak = fx.trail(0.8, "#fffbe6", 0.3, lifetime=fx.about(0.3, 0.2), at=[0, 0, -1.3])
+    fx.effect("Weapon/EggTrail", streak, model=projectile("Egg", 3.2))
     fx.effect(
         "Weapon/EggSplat",
         fx.dust(3, 6, palette.WHITE),

@@ -12,7 +12,7 @@
 namespace fuzz {
 
 Game& Game::Get(bool withApplication) {
-    static Game game(withApplication);
+    static Game& game = *new Game(withApplication);
     return game;
 }
 
@@ -22,12 +22,15 @@ Game::Game(bool withApplication) : mWithApplication(withApplication) {
     RegisterAllComponents();
     engine::RegisterComponent<playtest::ScriptedApplication>("GameApplication");
     Restart();
+    // The engine must end before the statics that its teardown reaches, among them the one that the first node
+    // makes: so that one is made now, and the engine's end is registered after it.
+    engine::Node::Create("").DestroyNow();
+    std::atexit([] { Get(false).mEngine.reset(); });
 }
 
 void Game::Restart() {
     mEngine.reset();
-    mEngine.emplace(
-        engine::EngineSettings{.dataDir = mDataDir.Path(), .now = engine::ParseDateTime("2024-01-01T12:00:00")});
+    mEngine.emplace(engine::EngineSettings{.dataDir = DataDir(), .now = engine::ParseDateTime("2024-01-01T12:00:00")});
     if (mWithApplication) engine::Node::Create("Application").Add<playtest::ScriptedApplication>();
 }
 

@@ -26,12 +26,17 @@ public:
     void Settle();
     /// Of 1/60 s each.
     void Frames(int count = 1);
-    const std::filesystem::path& DataDir() const { return mDataDir.Path(); }
+    const std::filesystem::path& DataDir() const { return DataFolder().Path(); }
 
 private:
     explicit Game(bool withApplication);
 
-    engine::TempFolder mDataDir;
+    /// Unlike the game, removed at the end.
+    static const engine::TempFolder& DataFolder() {
+        static const engine::TempFolder folder;
+        return folder;
+    }
+
     bool mWithApplication;
     std::optional<engine::Engine> mEngine;
 };

@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include <sanitizer/common_interface_defs.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,8 +45,12 @@ void Game::Frames(int count) {
 }
 
 void Broken(std::string_view promise, std::string_view detail) {
-    std::fprintf(stderr, "\n*** %.*s\n%.*s\n", static_cast<int>(promise.size()), promise.data(),
-                 static_cast<int>(detail.size()), detail.data());
+    // A run closes the standard error off, to quiet the game; the sanitizers' own output still reaches its log.
+    std::string line = fmt::format("*** broken: {}: ", promise);
+    for (const char letter : detail.substr(0, 400))
+        line += letter == '\0' ? std::string("\\0") : std::string(1, letter);
+    __sanitizer_report_error_summary(line.c_str());
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::abort();
 }
 

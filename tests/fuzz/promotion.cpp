@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/services/build_settings.h"
+#include "app/services/more_game/more_game_group.h"
 #include "app/services/more_game/more_game_manager.h"
 #include "fuzz_support.h"
 
@@ -13,8 +14,12 @@ using namespace app;
 
 constexpr std::string_view kServiceUrl = "http://promotion.invalid/";
 
-/// Whether every file below the data folder is the store or lies in the cache.
-bool StaysInTheCache(const fs::path& dataDir) {
+/// Whether each advert's video lies in the cache, and every file below the data folder is the store or in the cache.
+bool StaysInTheCache(const Node& client, const fs::path& dataDir) {
+    for (const MoreGameGroup& group : client.GetAll<MoreGameGroup>()) {
+        const fs::path video = group.material.videoFilePath.lexically_normal();
+        if (!video.empty() && video.parent_path() != (dataDir / "MoreGame").lexically_normal()) return false;
+    }
     for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
         const fs::path relative = entry.path().lexically_relative(dataDir);
         if (*relative.begin() != "MoreGame" && !relative.string().starts_with("prefs.json")) return false;
@@ -48,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     client.Setup("key", "channel");
     game.Frames(6);
     client.IsReady();
-    if (!StaysInTheCache(game.DataDir())) fuzz::Broken("the adverts' videos stay in the cache folder", input);
+    if (!StaysInTheCache(node, game.DataDir())) fuzz::Broken("the adverts' videos stay in the cache folder", input);
 
     node.DestroyNow();
     fs::remove_all(game.DataDir() / "MoreGame");

@@ -1,5 +1,5 @@
 // Level files: the segments and elements of one level, read by the battle's map. A fault must end the load with an
-// error that names the file and, where there is one, the key.
+// error that names the file.
 #include "app/state/game_manager.h"
 #include "engine/scene/resources.h"
 #include "fuzz_support.h"

@@ -123,7 +123,7 @@ LEVELS = [
         put("Narrow", 660), put("FireVent", 720),
         put("Gap", 860, ramps=[-4.5, 4.5]),
         put("Skill", 960), put("Meteor", 1040),
-        put("KeepRight", 1100), put("KeepLeft", 1220),
+        put("Health", 1100, 3), put("KeepLeft", 1220),
         put("BoostLane", 1310),
         task="beat8", scenery=LAVA,
     ),

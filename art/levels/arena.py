@@ -31,11 +31,12 @@ LEVELS = [
     ),
     # The Boxing Ring. Boxers, between ropes of saws.
     Level(
-        "Arena", 1100, "boxer boxer | boxer <boxer | boxer <brawler boxer | reaper <boxer",
-        [across("Saw", 150 + 50 * i, -5.8, 5.8) for i in range(5)],
+        "Arena", 1100, "boxer scout | boxer <boxer | boxer <brawler scout | reaper <boxer",
+        [across("Saw", 150 + 50 * i, -5.8, 5.8) for i in range(4)],
         put("Hammer", 470), put("Blimp", 500), across("Tyres", 560, -3, 0, 3),
-        [across("Saw", 650 + 50 * i, -5.8, 5.8) for i in range(4)],
-        put("Health", 870), put("Hammer", 960, mirrored=True),
+        put("Health", 610),
+        [across("Saw", 650 + 50 * i, -5.8, 5.8) for i in range(3)],
+        put("Health", 870),
     ),
     # The Drag Race. Boosts all the way, and on each straight a row of mines with one opening.
     Level(
@@ -82,10 +83,10 @@ LEVELS = [
         "Arena", 1400, "reaper raider | champion <scout | champion <boxer | champion <warlord",
         put("Blimp", 60),
         slalom("SlidingSaw", 200, 2, every=110, x=0),
-        put("Health", 420, 4), put("Narrow", 540),
+        put("Health", 420, 4),
         put("Skill", 620), put("SlidingSaw", 720), put("Rocket", 860),
         put("Health", 900, -4),
         slalom("SlidingSaw", 1000, 2, every=110, x=0),
-        put("BoostLane", 1200), put("Gap", 1260), wall("BeachBall", 1360),
+        put("Health", 1160, 4), put("BoostLane", 1200), put("Gap", 1260), wall("BeachBall", 1360),
     ),
 ]

@@ -37,7 +37,7 @@ LEVELS = [
     ),
     # Road Works. Cones lead you from lane to lane, round road blocks and between steamrollers.
     Level(
-        "City", 1300, "boxer reaper | sawyer <brawler scout | gunner <reaper* | raider <boxer sawyer",
+        "City", 1300, "scout reaper | sawyer <brawler scout | gunner <reaper* | raider <boxer sawyer",
         trail("Cone", 130, 4, every=10, x=-7, to=-1), put("Cliff", 190, -4.5),
         trail("Cone", 270, 4, every=10, x=7, to=1), put("Cliff", 330, 4.5),
         put("Steamroller", 500, meets=3),
@@ -62,7 +62,7 @@ LEVELS = [
     ),
     # The Heist. A bonus: the diamond truck flees through the night market, with a saucer after it.
     Level(
-        "City", 1300, "dropper raider",
+        "City", 1300, "raider | dropper",
         put("Saucer", 60),
         trail("Bin", 110, 5, every=12, x=-6), trail("Bin", 200, 5, every=12, x=6),
         across("CrateStack", 340, -5, 0, 5),
@@ -77,7 +77,7 @@ LEVELS = [
     # Timetable. Four expresses. The third shuts the whole road: lift your finger and let it pass.
     Level(
         "City", 1300, "raider boxer | gunner <sawyer scout | reaper* <raider | warlord <boxer scout*",
-        put("Express", 220, tail=4),
+        put("Express", 220, tail=9),
         put("Laser", 320, 4),
         put("Express", 460, tail=0, mirrored=True),
         put("Health", 530, -3),
@@ -116,7 +116,7 @@ LEVELS = [
     ),
     # The Unfinished Flyover. More hole than road, taken at speed.
     Level(
-        "City", 1450, "sawyer raider | reaper <boxer | gunner* <sawyer scout | warlord <raider | reaper <boxer*",
+        "City", 1450, "sawyer raider | reaper <sawyer | gunner* <sawyer scout | warlord <raider | reaper <boxer*",
         wall("Barricade", 110), put("Gap", 180),
         put("KeepRight", 340),
         put("BoostPad", 430), put("Gap", 500),

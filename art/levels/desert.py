@@ -132,7 +132,7 @@ LEVELS = [
     Level(
         "Desert", 1350, "raider* scout | sawyer* <boxer | gunner <raider* scout | champion* <scout",
         across("PowderKeg", 130, -5, 5),
-        put("SteamTrain", 260, tail=4),
+        put("SteamTrain", 260, tail=6),
         wall("Mine", 360, opening=-3, width=7),
         put("SteamTrain", 500, tail=1, mirrored=True),
         put("Health", 570), put("CargoPlane", 680),

@@ -61,7 +61,7 @@ LEVELS = [
     ),
     # The Dragon's Hoard. A bonus: the diamond truck has robbed the temple, and its keeper circles overhead.
     Level(
-        "Volcano", 1300, "dropper sawyer",
+        "Volcano", 1300, "sawyer | dropper",
         put("Dragon", 50),
         [across("Urn", 110 + 22 * i, -3, 3) for i in range(5)],
         put("Plateau", 320), put("Skill", 420, -3),
@@ -116,14 +116,14 @@ LEVELS = [
     ),
     # The Crater's Rim. Ledges over the lava, each with a vent at its end, and boxers for company.
     Level(
-        "Volcano", 1400, "boxer reaper | boxer <raider | warlord <boxer* scout | sawyer <reaper boxer | gunner <boxer",
+        "Volcano", 1400, "scout reaper | scout <raider | warlord <sawyer* scout | sawyer <reaper boxer | gunner <boxer",
         put("KeepLeft", 180), put("FireVent", 240, -4),
         put("KeepRight", 380), put("FireVent", 440, 4),
         put("Dragon", 460), put("Health", 540, -3),
         put("Narrow", 660), put("FireVent", 720),
         put("Gap", 860, ramps=[-4.5, 4.5]),
         put("Skill", 960), put("Meteor", 1040),
-        put("KeepRight", 1100), put("KeepLeft", 1220),
+        put("Health", 1100, 3), put("KeepLeft", 1220),
         put("BoostLane", 1310),
         task="beat8", scenery=LAVA,
     ),
@@ -136,7 +136,7 @@ LEVELS = [
         put("DarkTank", 540, meets=3),
         put("Health", 610, -4),
         across("Crusher", 700, -5, 5),
-        put("Narrow", 820), put("Meteor", 900, mirrored=True),
+        put("Narrow", 820), put("Meteor", 900, mirrored=True), put("Health", 940, -3),
         put("OreTrain", 1020, tail=2, mirrored=True),
         put("Health", 1090, 4), put("Skill", 1090, -4),
         put("WreckingBall", 1180), put("Dragon", 1220),

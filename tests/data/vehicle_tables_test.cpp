@@ -88,6 +88,11 @@ TEST_F(VehicleTables, TheFirstCarAndItsKitAreFreeAndTeachTheRam) {
         EXPECT_TRUE(CarStuffsHelper::GetOpen(weapon) && CarStuffsHelper::GetUnlock(weapon)) << weapon.key;
     }
     EXPECT_EQ(CarStuffsHelper::GetUsedLRTemplate()->Weapon->Type, kRam);
+    EXPECT_EQ(CarStuffsHelper::GetUsedTemplate(kSlotFR)->Index, 1);
+    EXPECT_EQ(CarStuffsHelper::GetUsedTemplate(kSlotLR)->Index, 3);
+    EXPECT_EQ(CarStuffsHelper::GetUsedTemplate(kSlotT)->Index, 1);
+    for (const StoreTemplate* offer : StoreTemplate::Lis())
+        if (offer != CarStuffsHelper::GetUsedLRTemplate()) EXPECT_NE(offer->Weapon->Type, kRam) << offer->key;
 }
 
 TEST_F(VehicleTables, AICarsAreCompleteAndTheirDistancesInOrder) {

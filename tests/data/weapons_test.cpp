@@ -1,6 +1,7 @@
 #include "data/data_test.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "vehicles/road_test.h"
 #include "vehicles/weapons/weapon_helper.h"
 
@@ -68,6 +69,24 @@ TEST_F(MountedWeapons, FitEveryCarWithinTheirZones) {
     }
     float z = 1000;
     for (const AITemplate* kind : AITemplate::Lis()) check(AddAI(kind->key, {0, 0, z += 100}));
+}
+
+// The camera, the mounts and the road's width are laid out for cars of this size.
+TEST_F(MountedWeapons, EveryCarIsOfTheUsualSize) {
+    using testing::FloatNear;
+    for (int index = 1; index <= GlobalTemplate::Int("CarCount"); ++index) {
+        const CarHost& host = AddHost({0, 0, 100.f * static_cast<float>(index)}, index);
+        SCOPED_TRACE(host.GetNode().Name());
+        Bounds body;
+        for (const Collider& collider : host.GetNode().GetAllInChildren<Collider>())
+            if (!collider.IsTrigger() && collider.GetNode().Layer() == host.GetNode().Layer())
+                body.Add(collider.WorldBounds());
+        const Vec3 size = body.Size(), origin = host.GetNode().Position();
+        EXPECT_THAT(size.x, FloatNear(2, 0.5f));
+        EXPECT_THAT(size.z, AllOf(Ge(3.8f), Le(5.2f)));
+        EXPECT_THAT(body.min.y - origin.y, FloatNear(0, 0.6f)) << "its origin is near the ground";
+        EXPECT_THAT(host.CarWheels->GetAllInChildren<WheelCollider>(), testing::SizeIs(4));
+    }
 }
 
 TEST_F(MountedWeapons, OnTheSidesAndTheRoofShowThemselvesOffAndComeToRest) {

@@ -98,10 +98,18 @@ Plan PlanFor(uint64_t seed, int episode, float seconds, std::optional<Start> sta
     plan.start = start.value_or(episode % 2 == 1 ? Start::late : Start::fresh);
     plan.fps = std::bernoulli_distribution(0.5)(random) ? 30 : 60;
     plan.size = kSizes[std::uniform_int_distribution<size_t>(0, std::size(kSizes) - 1)(random)];
+    // Often just before midnight, when the day's gifts and counts turn over.
+    const auto day = std::chrono::local_days{std::chrono::year{2024} / 1 / 1} +
+                     std::chrono::days{std::uniform_int_distribution<int>(0, 1000)(random)};
+    const int second = std::bernoulli_distribution(0.3)(random)
+                           ? std::uniform_int_distribution<int>(86400 - 120, 86399)(random)
+                           : std::uniform_int_distribution<int>(0, 86399)(random);
+    plan.now = DateTime(day) + std::chrono::seconds{second};
     return plan;
 }
 
-Monkey::Monkey(const Plan& plan) : mPlan(plan), mRandom(Mix(plan.seed + 1)), mLaunchSeed(Mix(plan.seed + 2)) {
+Monkey::Monkey(const Plan& plan)
+    : mPlan(plan), mRandom(Mix(plan.seed + 1)), mLaunchSeed(Mix(plan.seed + 2)), mNow(plan.now) {
     sTrail.clear();
 }
 
@@ -114,7 +122,8 @@ const std::deque<std::string>& Monkey::Trail() {
 }
 
 Outcome Monkey::Run() {
-    const auto seconds = [this] { return mEarlierSeconds + (mDriver && !mDriver->HasQuit() ? Time::RealNow() : 0); };
+    // The engine of a driver stays until the driver is told to quit, even after the app has asked to end.
+    const auto seconds = [this] { return mEarlierSeconds + (mDriver ? Time::RealNow() : 0); };
     try {
         Launch();
         if (mPlan.start == Start::late) MakeLate();
@@ -142,10 +151,11 @@ Outcome Monkey::Run() {
 }
 
 void Monkey::Launch() {
-    mDriver.emplace(Options{.dataDir = mDataDir.Path(), .seed = mLaunchSeed++, .size = mPlan.size, .fps = mPlan.fps});
+    mDriver.emplace(
+        Options{.dataDir = mDataDir.Path(), .seed = mLaunchSeed++, .size = mPlan.size, .fps = mPlan.fps, .now = mNow});
     ++mOutcome.launches;
     ChangeAds();
-    Note("launch");
+    Note(fmt::format("launch at {}", ToString(mNow)));
     mDriver->Boot();
     Check();
 }
@@ -315,13 +325,27 @@ void Monkey::PlayABit() {
 void Monkey::Relaunch() {
     Note("quit");
     if (mDriver) {
-        if (!mDriver->HasQuit()) mEarlierSeconds += Time::RealNow();
         Check();
+        mEarlierSeconds += Time::RealNow();
+        mNow = WallClock::Now();
         mDriver->Quit();
-        Check();
+        const std::vector<std::string> errors = mDriver->Errors().Take();
         mDriver.reset();
+        if (!errors.empty()) throw Error("logged on quitting: {}", Join(errors, "\n"));
     }
+    PassTime();
     Launch();
+}
+
+void Monkey::PassTime() {
+    using namespace std::chrono;
+    const double p = Uniform(0, 1);
+    const Ticks gap = p < 0.5    ? duration_cast<Ticks>(seconds{UniformInt(0, 10)})
+                      : p < 0.7  ? duration_cast<Ticks>(minutes{UniformInt(1, 59)})
+                      : p < 0.85 ? duration_cast<Ticks>(hours{UniformInt(1, 23)})
+                      : p < 0.97 ? duration_cast<Ticks>(days{UniformInt(1, 3)}) + seconds{UniformInt(0, 86399)}
+                                 : -duration_cast<Ticks>(days{1});
+    mNow += gap;
 }
 
 void Monkey::GoBackToARun() {
@@ -384,7 +408,7 @@ void Monkey::Check() {
 }
 
 void Monkey::Note(std::string action) {
-    const double now = mEarlierSeconds + (mDriver && !mDriver->HasQuit() ? Time::RealNow() : 0);
+    const double now = mEarlierSeconds + (mDriver ? Time::RealNow() : 0);
     sTrail.push_back(fmt::format("{:9.2f} s  {}", now, action));
     if (mPlan.trace) fmt::print("{}\n", sTrail.back());
     if (sTrail.size() > kTrailLength) sTrail.pop_front();

@@ -30,6 +30,7 @@ struct Plan {
     int fps = 60;
     Vec2i size{540, 960};
     float seconds = 600;  ///< of the monkey's own play, before the way back to a run
+    DateTime now;         ///< the calendar clock at the first launch
     bool trace = false;   ///< print every action as it is done
 };
 
@@ -69,6 +70,8 @@ private:
     void LoseFocus();
     void PlayABit();
     void Relaunch();
+    /// The player opens the app again some time later, or has set the clock back.
+    void PassTime();
 
     void GoBackToARun();
     bool AtHome();
@@ -87,6 +90,7 @@ private:
     Outcome mOutcome;
     double mEarlierSeconds = 0;  // of the launches before this one
     uint64_t mLaunchSeed = 0;
+    DateTime mNow;  // the calendar clock at the next launch
 };
 
 }  // namespace monkey

@@ -210,7 +210,7 @@ void Monkey::Act() {
         {4, &Monkey::Hold},
         {5, &Monkey::ChangeAds},
         {4, &Monkey::LoseFocus},
-        {14, &Monkey::PlayABit},
+        {10, &Monkey::PlayABit},
         {1, &Monkey::Relaunch},
         {3, nullptr},  // the back key
         {7, nullptr},  // a pause
@@ -247,6 +247,10 @@ void Monkey::TapButton() {
             if (seen.size.x >= 1 && seen.size.y >= 1) buttons.emplace_back(&node, seen);
         },
         Search::Active);
+    // The road takes a tap anywhere, and the other actions find it often enough.
+    if (Chance(0.75) &&
+        std::ranges::any_of(buttons, [](const auto& b) { return b.first->Name() != "FullScreenEvent"; }))
+        std::erase_if(buttons, [](const auto& b) { return b.first->Name() == "FullScreenEvent"; });
     if (buttons.empty()) return TapPoint();
     const auto& [node, rect] = buttons[UniformInt(0, static_cast<int>(buttons.size()) - 1)];
     const Vec2 pixel = Chance(0.7) ? rect.Center() : Within(rect);
@@ -317,7 +321,7 @@ void Monkey::LoseFocus() {
 
 void Monkey::PlayABit() {
     if (!GameScene::Current() || *LoadingScene::Loading) return TapPoint();
-    const float seconds = Uniform(1, 40);
+    const float seconds = Uniform(1, 30);
     Note(fmt::format("the bot plays for {:.1f} s", seconds));
     Bot(*mDriver).Play(seconds);
 }

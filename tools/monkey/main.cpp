@@ -68,8 +68,8 @@ bool Play(const Settings& settings) {
         sEpisode = episode;
         Plan plan = PlanFor(settings.seed, episode, settings.minutes * 60, settings.start);
         plan.trace = settings.trace;
-        fmt::print("episode {}: {} store, {} fps, {}x{}\n", episode, EnumNames(plan.start)[size_t(plan.start)],
-                   plan.fps, plan.size.x, plan.size.y);
+        fmt::print("episode {}: {} store, {} fps, {}x{}, {}\n", episode, EnumNames(plan.start)[size_t(plan.start)],
+                   plan.fps, plan.size.x, plan.size.y, plan.language);
         std::fflush(stdout);
         const Outcome outcome = Monkey(plan).Run();
         seconds += outcome.seconds;

@@ -98,6 +98,10 @@ Plan PlanFor(uint64_t seed, int episode, float seconds, std::optional<Start> sta
     plan.start = start.value_or(episode % 2 == 1 ? Start::late : Start::fresh);
     plan.fps = std::bernoulli_distribution(0.5)(random) ? 30 : 60;
     plan.size = kSizes[std::uniform_int_distribution<size_t>(0, std::size(kSizes) - 1)(random)];
+    // The game's own languages, and one that it lacks.
+    constexpr std::string_view kLanguages[] = {
+        "English", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean", "German"};
+    plan.language = kLanguages[std::uniform_int_distribution<size_t>(0, std::size(kLanguages) - 1)(random)];
     // Often just before midnight, when the day's gifts and counts turn over.
     const auto day = std::chrono::local_days{std::chrono::year{2024} / 1 / 1} +
                      std::chrono::days{std::uniform_int_distribution<int>(0, 1000)(random)};
@@ -151,8 +155,12 @@ Outcome Monkey::Run() {
 }
 
 void Monkey::Launch() {
-    mDriver.emplace(
-        Options{.dataDir = mDataDir.Path(), .seed = mLaunchSeed++, .size = mPlan.size, .fps = mPlan.fps, .now = mNow});
+    mDriver.emplace(Options{.dataDir = mDataDir.Path(),
+                            .seed = mLaunchSeed++,
+                            .language = mPlan.language,
+                            .size = mPlan.size,
+                            .fps = mPlan.fps,
+                            .now = mNow});
     ++mOutcome.launches;
     ChangeAds();
     Note(fmt::format("launch at {}", ToString(mNow)));

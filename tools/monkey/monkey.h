@@ -29,9 +29,10 @@ struct Plan {
     Start start = Start::fresh;
     int fps = 60;
     Vec2i size{540, 960};
-    float seconds = 600;  ///< of the monkey's own play, before the way back to a run
-    DateTime now;         ///< the calendar clock at the first launch
-    bool trace = false;   ///< print every action as it is done
+    std::string language = "English";  ///< the system's
+    float seconds = 600;               ///< of the monkey's own play, before the way back to a run
+    DateTime now;                      ///< the calendar clock at the first launch
+    bool trace = false;                ///< print every action as it is done
 };
 
 /// How an episode went. `fault` is empty when it went well.

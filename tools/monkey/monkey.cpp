@@ -69,6 +69,7 @@ bool IsUncovered(std::string_view button) {
 
 /// The ways off the screens that follow a run, and out of the popups, in the order to try them.
 constexpr std::string_view kWaysOn[] = {
+    "GuideLayer/ChallengeBtn",
     "MessageAgree/confirm",
     "NextBtn",
     "DiamondNoThanksBtn",

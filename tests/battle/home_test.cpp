@@ -140,6 +140,23 @@ TEST_F(Home, TheChallengeGuideShowsOnceAndPutsItsButtonBack) {
     EXPECT_EQ(Game().GetFlagCount(), 3);
 }
 
+// A guide stops every touch but its own button's, so over an offer it would leave the offer's buttons dead.
+TEST_F(Home, TheChallengeGuideWaitsForAHomeScreenWithNothingOpen) {
+    PrefsStore::SetFlag("WeaponOpenState_RocketPod", true);
+    BootOnLevel(10);
+    EXPECT_THAT(OpenPopups(), Contains("TrialLayer"));
+    EXPECT_FALSE(FindNode("GuideLayer"));
+    EXPECT_EQ(Game().GetFlagCount(), 0);
+    Choose("TrialLayer/CloseBtn");
+    mGame->Wait(1);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    Reload();
+    EXPECT_TRUE(IsShown("GuideLayer/ChallengeBtn"));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(Game().GetFlagCount(), 3);
+}
+
 TEST_F(Home, TheAirDropComesEveryTwoMinutesAcrossReloads) {
     const auto landingTime = [this] {
         EXPECT_TRUE(mGame->RunUntil([] { return !IsShown("giftTop"); }, 200));

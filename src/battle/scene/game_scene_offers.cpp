@@ -32,6 +32,13 @@ void SetGuideState(GuideLayer::Type type) {
     SaveNow(GuideKey(type), 1);
 }
 
+/// A guide stops every touch but its own button's, so it waits for a home screen that nothing covers. The upgrade bar
+/// is a fixture of the home screen, not a popup that waits for an answer.
+bool IsAnyPopupOpen(const Node& scene) {
+    const auto open = [](const Ref<PopupPanel>& popup) { return !popup.As<UpgradeLayer>() && !popup->IsClosing(); };
+    return std::ranges::any_of(scene.GetAllInChildren<PopupPanel>(), open);
+}
+
 bool IsTrackingGiftOnOffer() {
     return GameManager::attGiftpackEnable() && !GameManager::attGiftpackRewardsGetted();
 }
@@ -110,7 +117,7 @@ void GameScene::CheckGuide(GuideLayer::Type type) {
     if (type != GuideLayer::Type::challenge) return;
     const bool challengeIsOpen = Game().FlagShow();
     ccChallengeBtn.GetNode().SetActive(challengeIsOpen);
-    if (!challengeIsOpen || GetGuideState(type)) return;
+    if (!challengeIsOpen || GetGuideState(type) || IsAnyPopupOpen(GetNode())) return;
     const PrefsStore::Batch paidOnce;
     Game().AddFlagCount(kGuideFlags, "tutorial");
     RefreshCurrencyCount();

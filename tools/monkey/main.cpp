@@ -1,0 +1,124 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "monkey/monkey.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define MONKEY_SANITIZED 1
+#endif
+#endif
+#if !defined(MONKEY_SANITIZED) && defined(__SANITIZE_ADDRESS__)
+#define MONKEY_SANITIZED 1
+#endif
+#ifdef MONKEY_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+using namespace monkey;
+
+struct Settings {
+    uint64_t seed = 1;
+    double hours = 0.25;  // simulated
+    float minutes = 10;   // of random play an episode
+    std::optional<int> episode;
+    int episodes = std::numeric_limits<int>::max();
+    std::optional<Start> start;
+    bool keepGoing = false;
+    bool trace = false;
+};
+
+/// What the reader needs to play it again.
+std::string Replay(const Settings& settings, int episode) {
+    return fmt::format("monkey --seed {} --episode {} --minutes {}", settings.seed, episode, settings.minutes);
+}
+
+int sEpisode = 0;
+const Settings* sSettings = nullptr;
+
+void PrintTrail() {
+    std::fputs("the last actions, oldest first:\n", stderr);
+    for (const std::string& step : Monkey::Trail()) std::fprintf(stderr, "  %s\n", step.c_str());
+}
+
+/// The process dies: say what led there.
+void OnDeath() {
+    if (!sSettings) return;
+    std::fprintf(stderr, "\nmonkey: died in episode %d; again: %s\n", sEpisode, Replay(*sSettings, sEpisode).c_str());
+    PrintTrail();
+    std::fflush(stderr);
+}
+
+[[maybe_unused]] void OnSignal(int signal) {
+    OnDeath();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Returns whether every episode went well.
+bool Play(const Settings& settings) {
+    const int first = settings.episode.value_or(0);
+    const int last = settings.episode ? first + 1 : settings.episodes;
+    double seconds = 0;
+    int faults = 0, episodes = 0, won = 0;
+    for (int episode = first; episode < last && (settings.episode || seconds < settings.hours * 3600); ++episode) {
+        sEpisode = episode;
+        Plan plan = PlanFor(settings.seed, episode, settings.minutes * 60, settings.start);
+        plan.trace = settings.trace;
+        fmt::print("episode {}: {} store, {} fps, {}x{}, {}\n", episode, EnumNames(plan.start)[size_t(plan.start)],
+                   plan.fps, plan.size.x, plan.size.y, plan.language);
+        std::fflush(stdout);
+        const Outcome outcome = Monkey(plan).Run();
+        seconds += outcome.seconds;
+        ++episodes;
+        won += outcome.finalRun == "won";
+        fmt::print("  {:.0f} s simulated, {} actions, {} launches, closing run {}\n", outcome.seconds, outcome.actions,
+                   outcome.launches, outcome.finalRun.empty() ? "-" : outcome.finalRun);
+        if (!outcome.fault.empty()) {
+            ++faults;
+            fmt::print(stderr, "monkey: FAULT in episode {}; again: {}\n{}\n", episode, Replay(settings, episode),
+                       outcome.fault);
+            PrintTrail();
+            if (!settings.keepGoing) break;
+        }
+        std::fflush(stdout);
+    }
+    fmt::print("seed {}: {} episodes, {:.2f} simulated hours, {} closing runs won, {} faults\n", settings.seed,
+               episodes, seconds / 3600, won, faults);
+    return faults == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    CLI::App line("Plays Wrecklane with random fingers, and fails on any error: see docs/playtest.md.");
+    line.option_defaults()->always_capture_default();
+    line.add_option("--seed", settings.seed, "Of everything the monkey does");
+    line.add_option("--hours", settings.hours, "Simulated, over all episodes")->check(CLI::NonNegativeNumber);
+    line.add_option("--minutes", settings.minutes, "Of random play an episode, before the way back to a run")
+        ->check(CLI::NonNegativeNumber);
+    line.add_option("--episodes", settings.episodes, "At most so many")->check(CLI::PositiveNumber);
+    line.add_option("--episode", settings.episode, "Play only this one")->check(CLI::NonNegativeNumber);
+    line.add_option_function<std::string>(
+            "--start", [&](const std::string& name) { settings.start = name == "late" ? Start::late : Start::fresh; },
+            "fresh or late; by default they take turns")
+        ->check(CLI::IsMember({"fresh", "late"}));
+    line.add_flag("--keep-going", settings.keepGoing, "Go on after a fault");
+    line.add_flag("--trace", settings.trace, "Print every action as it is done");
+    CLI11_PARSE(line, argc, argv);
+
+    sSettings = &settings;
+#ifdef MONKEY_SANITIZED
+    __sanitizer_set_death_callback(OnDeath);
+#else
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnSignal);
+#endif
+    Log::SetLevel(LogLevel::Error);
+    bool clean = false;
+    Guard("monkey", [&] { clean = Play(settings); });
+    return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}

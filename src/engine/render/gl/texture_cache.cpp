@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <bit>
+#include <utility>
 
 namespace engine {
 namespace {

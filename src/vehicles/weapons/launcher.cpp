@@ -68,7 +68,7 @@ void Weapon_T300_Helper::Init() {
 
 void Weapon_T300_Helper::AttackOnAnimation(Callback<> completion, int /*idx*/) {
     Animate("attackOn");
-    Launch(std::move(completion), *FirePos);
+    Launch(completion, *FirePos);
 }
 
 void Weapon_T301_Helper::Init() {

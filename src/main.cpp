@@ -36,7 +36,7 @@ void Play(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App arguments("Wrecklane. Hold the mouse button to drive, drag to steer, tap to fire; Escape goes back.");
     arguments.set_version_flag("--version", fmt::format("{} {}", kName, WRECKLANE_VERSION));
@@ -48,12 +48,9 @@ int main(int argc, char** argv) {
     arguments.add_flag_callback(
         "--tuning", [&] { options.scene = vehicles::kTuningScene; }, "Open the suspension tuning scene");
     CLI11_PARSE(arguments, argc, argv);
-
-    try {
-        Play(options);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

@@ -37,9 +37,9 @@ private:
     struct Page {
         std::string code;           // "FR", "LR" or "T", with which the names of its nodes begin
         std::string_view tabSound;  // a sound key
-        std::vector<Ref<WeaponItem>> items = {};
-        Ref<WeaponItem> selected = {};  // the show car carries this one's weapon
-        Ref<WeaponItem> equipped = {};
+        std::vector<Ref<WeaponItem>> items;
+        Ref<WeaponItem> selected;  // the show car carries this one's weapon
+        Ref<WeaponItem> equipped;
     };
 
     // ---- The scene (car_scene.cpp) ----

@@ -37,7 +37,7 @@ public:
     void Share(std::string_view, std::string_view imagePath) override { sharedFile = imagePath; }
     bool CanRateInGame() override { return true; }
     bool NeedRequestAppTrackingTransparencyAuthorization(bool review) override { return review; }
-    void RequestAppTrackingTransparencyAuthorization(Callback<> callback) override { trackingAnswer = callback; }
+    void RequestAppTrackingTransparencyAuthorization(const Callback<>& callback) override { trackingAnswer = callback; }
 };
 
 class Application : public AppTest {

@@ -65,7 +65,8 @@ void TenVehiclesAnd3000Nodes(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) {
         Node& car = Instantiate("Vehicle");
-        car.SetPosition({static_cast<float>(i % 5 * 3 - 6), 0, static_cast<float>(i / 5 * 6)});
+        const int row = i / 5, column = i % 5;
+        car.SetPosition({static_cast<float>(column * 3 - 6), 0, static_cast<float>(row * 6)});
         for (const Vec3 place : {kRight, -kRight, kForward, -kForward, kUp})
             AddBox(car, "WeaponZone", place * 2.f, Vec3(3)).SetTrigger(true);
         AddParts(car, 90);

@@ -52,7 +52,7 @@ bool Play(const Plan& plan) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Plan plan;
     CLI::App line("Plays Wrecklane through by touch, and prints a row a level: see docs/balance.md.");
     line.option_defaults()->always_capture_default();
@@ -69,4 +69,7 @@ int main(int argc, char** argv) {
     bool clean = false;
     Guard("campaign", [&] { clean = Play(plan); });
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -46,7 +46,7 @@ void Declare(CLI::App& line, Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App line("Plays Wrecklane by the commands on standard input: see docs/playtest.md.");
     Declare(line, options);
@@ -58,4 +58,7 @@ int main(int argc, char** argv) {
         clean = RunShell(driver, std::cin, std::cout);
     });
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -84,7 +84,7 @@ struct Job {
 }  // namespace
 }  // namespace preview
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace engine;
     preview::Job job;
     preview::StageSettings& stage = job.stage;
@@ -118,4 +118,7 @@ int main(int argc, char** argv) {
         job.Run();
     });
     return errors.Lines().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

@@ -29,6 +29,7 @@ const EventValue* EventParams::Find(std::string_view key) const {
 
 std::string EventParams::Text() const {
     std::vector<std::string> pairs;
+    pairs.reserve(mPairs.size());
     for (const auto& [key, value] : mPairs) pairs.push_back(key + "=" + value.Text());
     return Join(pairs, " ");
 }

@@ -143,7 +143,7 @@ public:
 
     virtual bool appTrackingTransparencyEnable() const { return true; }
     virtual bool NeedRequestAppTrackingTransparencyAuthorization(bool /*review*/) { return false; }
-    virtual void RequestAppTrackingTransparencyAuthorization(Callback<> callback) { callback(); }
+    virtual void RequestAppTrackingTransparencyAuthorization(const Callback<>& callback) { callback(); }
 
     // ---- Remote parameters ----
 

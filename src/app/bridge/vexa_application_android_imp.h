@@ -105,7 +105,7 @@ private:
 
     Callback<> _lastCompleteInterstitialAdCallback;
     Callback<bool> _lastCompleteIncentivizedADCallback;
-    float _DelayCompleted = 0;  // seconds after the close in which the reward's notice may still come
+    float mDelayCompleted = 0;  // seconds after the close in which the reward's notice may still come
     Callback<RealNameVerifiedResult> _lastRealNameVerifiedCallback;
     HandlerId mInterstitialClosed{}, mRewardedClosed{}, mRewardEarned{}, mRewardMissed{}, mNameVerified{};
 };

@@ -41,7 +41,7 @@ void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(std::string_view tag, C
                                                          float maxWaitingtimeForRewards) {
     StopAwaitingReward();
     _lastCompleteIncentivizedADCallback = std::move(completed);
-    _DelayCompleted = maxWaitingtimeForRewards;
+    mDelayCompleted = maxWaitingtimeForRewards;
     // An advert that closes without ever showing must not inherit the reward of the one before.
     HasGettedADRewards = false;
     mRewardedClosed = onDidHideAd.Add(*this, [this] { onIncentivizedAdDidHideAd(); });
@@ -51,13 +51,13 @@ void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(std::string_view tag, C
 }
 
 void VexaApplicationAndroidImp::onIncentivizedAdDidHideAd() {
-    if (_DelayCompleted <= 0) return onShowIncentivizedAdCompleted();
-    After(kRewardWait, _DelayCompleted, [this] { onShowIncentivizedAdCompleted(); });
+    if (mDelayCompleted <= 0) return onShowIncentivizedAdCompleted();
+    After(kRewardWait, mDelayCompleted, [this] { onShowIncentivizedAdCompleted(); });
 }
 
 void VexaApplicationAndroidImp::onIncentivizedAdDidCompleted() {
     if (IsScheduled(kRewardWait)) return onShowIncentivizedAdCompleted();
-    _DelayCompleted = 0;
+    mDelayCompleted = 0;
 }
 
 void VexaApplicationAndroidImp::onShowIncentivizedAdCompleted() {

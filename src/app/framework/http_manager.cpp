@@ -20,7 +20,8 @@ void HttpManager::POST(std::shared_ptr<HttpSendPackage> package, Succeeded succe
 void HttpManager::Post(std::shared_ptr<HttpSendPackage> package, Succeeded succeeded, Failed failed) {
     if (!package) throw Error("there is no package to post");
     if (!Continues(&IHttpResponser::OnNotifyBeforePost, *package)) return;
-    HttpSessions->push_back(std::make_shared<HttpSession>(HttpSession{package, succeeded, failed}));
+    HttpSessions->push_back(
+        std::make_shared<HttpSession>(HttpSession{std::move(package), std::move(succeeded), std::move(failed)}));
 }
 
 void HttpManager::KillSession(std::string_view netMsg) {
@@ -69,7 +70,8 @@ Routine HttpManager::Exchange(std::shared_ptr<HttpSession> session) {
     HttpSendPackage& package = *session->SendPackage;
     WebRequest request{.url = *HTTP_HOST_IP + package.MessageAPI(),
                        .body = convertor->ConvertSendNetDataToBytes(package, *HTTPHeader)};
-    for (const auto& [name, value] : *HTTPHeader) request.headers.push_back(name + ": " + value);
+    for (const auto& [name, value] : *HTTPHeader)
+        request.headers.push_back(std::string(name).append(": ").append(value));
     WebTransfer transfer(request);
     co_await transfer.Finished();
     if (session->IsKilled) co_return;

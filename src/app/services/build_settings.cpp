@@ -2,6 +2,7 @@
 
 namespace app {
 
+// NOLINTBEGIN(readability-redundant-string-init): an address is empty only in a build that was given none.
 BuildSettings::BuildSettings()
     : packageName(WRECKLANE_PACKAGE),
       version(WRECKLANE_VERSION),
@@ -11,5 +12,6 @@ BuildSettings::BuildSettings()
       promotionKey(WRECKLANE_PROMOTION_KEY),
       interstitialPlacementId(WRECKLANE_INTERSTITIAL_ID),
       rewardedPlacementId(WRECKLANE_REWARDED_ID) {}
+// NOLINTEND(readability-redundant-string-init)
 
 }  // namespace app

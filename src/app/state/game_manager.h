@@ -196,7 +196,7 @@ public:
     void ShowBanner();
     void HideBanner();
     /// `callback` runs once: when the advert has closed, or at once when none is shown.
-    void ShowInterstitial(eAdsTag adsTag, Callback<> callback);
+    void ShowInterstitial(eAdsTag adsTag, const Callback<>& callback);
     bool CanShowNativeAd(eAdsTag adsTag) const;
     bool GetCanNativeAds(eAdsTag adsTag, bool defaultAuthority) const;
     /// `posY` is in canvas units.
@@ -245,7 +245,7 @@ public:
     static void SetDailyAirdropGiftpackClickTimes(int times);
 
     /// Opens the rate prompt when one is due, between the two callbacks; otherwise neither runs.
-    static void OnShowRateInGame(Callback<> beforeCb, Callback<> afterCb) {
+    static void OnShowRateInGame(const Callback<>& beforeCb, const Callback<>& afterCb) {
         getInstance().RateInGame(beforeCb, afterCb);
     }
     static bool ratingsGuide();
@@ -256,7 +256,7 @@ public:
 
 private:
     void LoadSignin();
-    void RateInGame(Callback<> beforeCb, Callback<> afterCb);
+    void RateInGame(const Callback<>& beforeCb, const Callback<>& afterCb);
 
     void RefreshAdsJson();
     void RefreshCloudParams();

@@ -83,7 +83,7 @@ void GameManager::HideBanner() {
     GameApplication::Instance().HideBanner();
 }
 
-void GameManager::ShowInterstitial(eAdsTag adsTag, Callback<> callback) {
+void GameManager::ShowInterstitial(eAdsTag adsTag, const Callback<>& callback) {
     if (!GetCanInterstitialAds(adsTag, GetInterstitialAdsNameWithABT(), kInterstitial)) return callback();
     TrackAdShow(adsTag);
     GameApplication& bridge = GameApplication::Instance();

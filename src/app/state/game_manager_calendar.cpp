@@ -125,7 +125,7 @@ void GameManager::SetLastRateInGameDay(int day) {
     SaveNow(kLastRateDayKey, day);
 }
 
-void GameManager::RateInGame(Callback<> beforeCb, Callback<> afterCb) {
+void GameManager::RateInGame(const Callback<>& beforeCb, const Callback<>& afterCb) {
     const int shown = RateInGameTimes();
     const bool due = shown < kMaxRatePrompts && CurrentLevel >= shown * kLevelsBetweenRatePrompts + kFirstRateLevel;
     if (!mGameScene || !GameApplication::Instance().CanRateInGame() || !ratingsGuide() || !due) return;

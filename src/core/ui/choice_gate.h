@@ -15,7 +15,6 @@ public:
     }
 
     bool IsOpen() const { return !mAdvertPending && !mClosed; }
-    bool IsAdvertPending() const { return mAdvertPending; }
 
     /// Holds the buttons until `EndAdvert`. False when the gate is not open: then no advert may be asked for.
     [[nodiscard]] bool BeginAdvert() { return IsOpen() && (mAdvertPending = true); }

@@ -8,11 +8,11 @@ namespace core {
 HyperlinkText::OutputText HyperlinkText::GetOutputText(std::string_view markup) {
     constexpr std::string_view kOpen = "<a href=", kClose = "</a>";
     OutputText output;
-    for (size_t open; (open = markup.find(kOpen)) != markup.npos;) {
+    for (size_t open; (open = markup.find(kOpen)) != std::string_view::npos;) {
         const size_t address = open + kOpen.size();
         const size_t addressEnd = markup.find_first_of("> \t\r\n", address);
         const size_t close = markup.find(kClose, addressEnd);
-        if (close == markup.npos) break;
+        if (close == std::string_view::npos) break;
         if (addressEnd == address || markup[addressEnd] != '>') {  // Not a link after all.
             output.text += markup.substr(0, address);
             markup.remove_prefix(address);

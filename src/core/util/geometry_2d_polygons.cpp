@@ -140,6 +140,7 @@ bool Geometry2D::CutPolygon2D(Vec2 start, Vec2 end, Points points, std::vector<P
     if (points.size() < 3) return false;
     const LineFrame frame(start, end);
     std::vector<PolygonCutPoint> ring;
+    ring.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i)
         ring.push_back({points[i], frame.ToLocal(points[i]), (i + 1) % points.size()});
 

@@ -30,10 +30,6 @@ void SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
                       Time::RealNow()};
 }
 
-std::string SkeletonAnimation::AnimationName(int track) const {
-    return mTracks.contains(track) ? mTracks.at(track).name : "";
-}
-
 void SkeletonAnimation::Animate() {
     if (IsLive()) {
         mPose = mRig.Rest();

@@ -30,7 +30,6 @@ public:
     /// Its bones go back to their rest pose, and its completion is dropped.
     void ClearTrack(int track) { mTracks.erase(track); }
     /// Empty when the track is clear.
-    std::string AnimationName(int track) const;
 
     void Describe(Fields& fields) override;
 

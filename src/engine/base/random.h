@@ -18,7 +18,6 @@ public:
     int Range(int low, int high);
     float Range(float low, float high) { return LerpUnclamped(low, high, Value()); }
     Vec3 OnUnitSphere();
-    Vec3 InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
 
 private:
     uint64_t mState = 0;

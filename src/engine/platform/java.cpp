@@ -39,11 +39,11 @@ public:
 
     /// Turns a pending exception into an error.
     void Check(std::string_view what) const {
-        const jthrowable thrown = env->ExceptionOccurred();
+        jthrowable thrown = env->ExceptionOccurred();
         if (thrown == nullptr) return;
         env->ExceptionClear();
-        const jmethodID toString = env->GetMethodID(env->GetObjectClass(thrown), "toString", "()Ljava/lang/String;");
-        const jobject reason = env->CallObjectMethod(thrown, toString);
+        jmethodID toString = env->GetMethodID(env->GetObjectClass(thrown), "toString", "()Ljava/lang/String;");
+        jobject reason = env->CallObjectMethod(thrown, toString);
         env->ExceptionClear();
         throw Error("{}: {}", what, Read(reason));
     }
@@ -51,19 +51,19 @@ public:
     // JNI's own conversions use a modified UTF-8, which garbles emoji; String's use the real one.
     jobject Write(std::string_view text) const {
         const auto size = static_cast<jsize>(text.size());
-        const jbyteArray bytes = env->NewByteArray(size);
+        jbyteArray bytes = env->NewByteArray(size);
         Check("a text");
         env->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
-        const jclass type = env->FindClass("java/lang/String");
-        const jmethodID make = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
-        const jobject string = env->NewObject(type, make, bytes, env->NewStringUTF("UTF-8"));
+        jclass type = env->FindClass("java/lang/String");
+        jmethodID make = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
+        jobject string = env->NewObject(type, make, bytes, env->NewStringUTF("UTF-8"));
         Check("a text");
         return string;
     }
 
     std::string Read(jobject string) const {
         if (string == nullptr) return "";
-        const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(string), "getBytes", "(Ljava/lang/String;)[B");
+        jmethodID getBytes = env->GetMethodID(env->GetObjectClass(string), "getBytes", "(Ljava/lang/String;)[B");
         const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(string, getBytes, env->NewStringUTF("UTF-8")));
         Check("a text");
         const jsize size = env->GetArrayLength(bytes);
@@ -133,7 +133,7 @@ bool JavaClass::HasMachine() {
 
 JavaClass::JavaClass(std::string_view name) : mName(name) {
     const Exchange exchange;
-    const jclass found = exchange.env->FindClass(Replace(name, ".", "/").c_str());
+    jclass found = exchange.env->FindClass(Replace(name, ".", "/").c_str());
     exchange.Check(name);
     mClass = std::shared_ptr<void>(exchange.env->NewGlobalRef(found), [](jobject reference) {
         if (JNIEnv* env = FindEnv()) env->DeleteGlobalRef(reference);

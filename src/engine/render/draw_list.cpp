@@ -1,12 +1,13 @@
 #include "engine/render/draw_list.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace engine {
 namespace {
 
 uint8_t ToByte(float share) {
-    return static_cast<uint8_t>(std::min(std::max(share, 0.f), 1.f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::floor(std::min(std::max(share, 0.f), 1.f) * 255 + 0.5f));
 }
 
 void Store(DrawVertex& out, Vec3 position, Vec2 uv, Color color) {

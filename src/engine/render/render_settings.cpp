@@ -4,7 +4,8 @@
 
 namespace engine {
 
-static void Transfer(const Field& field, Skybox::Stop& stop) {
+// Not in an unnamed namespace: the fields find a `Transfer` by the namespace of what it fills.
+static void Transfer(const Field& field, Skybox::Stop& stop) {  // NOLINT(misc-use-anonymous-namespace)
     if (field.ListSize(2) != 2) field.Fail("expected an elevation and a colour");
     Transfer(field.Element(0), stop.elevation);
     Transfer(field.Element(1), stop.color);

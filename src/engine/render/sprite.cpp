@@ -34,7 +34,7 @@ Sprite Sprite::Load(std::string_view path) {
     return *sprite;
 }
 
-Sprite Sprite::Whole(TextureRef texture) {
+Sprite Sprite::Whole(const TextureRef& texture) {
     return {.name = texture->Path(), .texture = texture, .rect = Vec4(0, 0, texture->Size())};
 }
 

@@ -20,7 +20,7 @@ struct Sprite {
 
     /// "<atlas>/<name>", or the resource path of a whole picture; use `Resources::Load<Sprite>`.
     static Sprite Load(std::string_view path);
-    static Sprite Whole(TextureRef texture);
+    static Sprite Whole(const TextureRef& texture);
 
     std::string Path() const { return atlas.empty() ? name : atlas + "/" + name; }
     Vec2 PixelSize() const { return {rect.z, rect.w}; }

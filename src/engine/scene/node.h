@@ -66,7 +66,6 @@ public:
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(mParent->ChildCount()); }
 
     /// The first direct child of that name.
     Ref<Node> FindChild(std::string_view name) const;
@@ -204,7 +203,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : mComponents)
-            if (Ref<T> match = Ref<Component>(component.get()).As<T>()) found.push_back(match);
+            if (const Ref<T> match = Ref<Component>(component.get()).As<T>()) found.push_back(match);
     }
     Component& Attach(Component::Factory factory);
     /// Runs the creation hooks of a freshly built subtree, children first.

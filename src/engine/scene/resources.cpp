@@ -23,7 +23,7 @@ bool StaysInside(const fs::path& relative) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
+    const std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
     std::ostringstream content;
     content << stream.rdbuf();

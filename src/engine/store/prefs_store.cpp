@@ -10,7 +10,7 @@ namespace {
 constexpr double kSaveDelay = 0.75;  // seconds; gathers a burst of changes into one write
 
 template <class T>
-T ValueOr(const std::optional<PrefsValue>& value, T fallback) {
+T ValueOr(const std::optional<PrefsValue>& value, const T& fallback) {
     return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
 }
 

@@ -21,10 +21,6 @@ void Object::Cancel(std::string_view name) {
     Service<Scheduler>().Cancel(this, name);
 }
 
-void Object::CancelAll() {
-    Service<Scheduler>().Cancel(this, std::nullopt);
-}
-
 bool Object::IsScheduled(std::string_view name) const {
     return Service<Scheduler>().IsScheduled(this, name);
 }

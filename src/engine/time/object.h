@@ -26,7 +26,6 @@ public:
 
     /// Ends the delayed calls and routines of that name.
     void Cancel(std::string_view name);
-    void CancelAll();
     bool IsScheduled(std::string_view name) const;
 };
 

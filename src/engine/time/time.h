@@ -31,7 +31,6 @@ public:
     /// Takes effect with the next frame.
     static void SetScale(float scale) { Service<Time>().mScale = scale > 0 ? scale : 0; }
 
-    static bool InFixedStep() { return Service<Time>().mInFixedStep; }
     /// How far the frame lies past the last physics step, as a share of one step.
     static float FixedStepShare() { return static_cast<float>(Service<Time>().mUnstepped) / kFixedStep; }
 

@@ -88,7 +88,9 @@ Playback& Runner::Add(Owner target, float seconds, Begin begin) {
 }
 
 void Runner::Update() {
-    for (size_t i = 0, count = mPlaybacks.size(); i < count; ++i) {
+    // By index, and only those there were: a step may start other tweens, which wait for the next frame.
+    const size_t count = mPlaybacks.size();
+    for (size_t i = 0; i < count; ++i) {
         Playback& playback = *mPlaybacks[i];
         if (!playback.mNested && !Guard("tween", [&] { playback.Advance(); })) playback.Kill();
     }

@@ -109,14 +109,14 @@ T Between(const T& from, const T& to, float way) {
 
 /// From whatever `get()` gives when the delay ends: an int, float, vector, rotation or colour.
 template <class Get, class Set, class T = std::remove_cvref_t<std::invoke_result_t<Get>>>
-Tween To(const Referable& target, Get get, Set set, std::type_identity_t<T> end, float seconds) {
+Tween To(const Referable& target, const Get& get, Set set, const std::type_identity_t<T>& end, float seconds) {
     return Start(target, seconds, [=]() -> Apply {
         return [=, start = T(get())](Progress progress) { set(Between(start, end, progress.Way())); };
     });
 }
 /// Hands `set` the values between two given ones.
 template <class T, class Set>
-Tween Value(const Referable& target, T start, std::type_identity_t<T> end, float seconds, Set set) {
+Tween Value(const Referable& target, T start, const std::type_identity_t<T>& end, float seconds, Set set) {
     return To(target, [start] { return start; }, std::move(set), end, seconds);
 }
 

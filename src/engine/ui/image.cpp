@@ -97,9 +97,8 @@ void Image::Describe(Fields& fields) {
 }
 
 Rect Image::ShownRect() const {
-    const Rect rect = Frame().LocalRect();
-    if (!keepAspect || !sprite) return rect;
-    const Vec2 scale = rect.size / NativeSize();
+    if (!keepAspect || !sprite) return Frame().LocalRect();
+    const Vec2 scale = Frame().LocalRect().size / NativeSize();
     const Vec2 size = NativeSize() * std::min(scale.x, scale.y);
     return {-size * Frame().Pivot(), size};
 }

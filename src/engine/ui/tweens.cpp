@@ -12,10 +12,6 @@ Tween AnchoredMoveX(RectTransform& frame, float x, float seconds) {
     return To(frame, [&] { return frame.AnchoredPosition().x; }, [&](float at) { frame.SetAnchoredX(at); }, x, seconds);
 }
 
-Tween AnchoredMoveY(RectTransform& frame, float y, float seconds) {
-    return To(frame, [&] { return frame.AnchoredPosition().y; }, [&](float at) { frame.SetAnchoredY(at); }, y, seconds);
-}
-
 Tween SizeDelta(RectTransform& frame, Vec2 delta, float seconds) {
     return To(frame, [&] { return frame.SizeDelta(); }, [&](Vec2 now) { frame.SetSizeDelta(now); }, delta, seconds);
 }

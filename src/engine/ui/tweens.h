@@ -9,7 +9,6 @@ namespace engine::tween {
 
 Tween AnchoredMove(RectTransform& frame, Vec2 position, float seconds);
 Tween AnchoredMoveX(RectTransform& frame, float x, float seconds);
-Tween AnchoredMoveY(RectTransform& frame, float y, float seconds);
 Tween SizeDelta(RectTransform& frame, Vec2 delta, float seconds);
 Tween FillAmount(Image& image, float amount, float seconds);
 

@@ -17,6 +17,7 @@ class Ffmpeg {
 public:
     static const Ffmpeg& Get();
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is declared here, not evaluated.
 #define FFMPEG_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))
     FFMPEG_FUNCTION(av_dict_free);
     FFMPEG_FUNCTION(av_dict_set);

@@ -113,7 +113,7 @@ void VideoDecoder::CopyTo(Texture& target) {
                                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (stream.scaler == nullptr) throw Error("its pictures cannot be scaled");
     const int stride = FFALIGN(cover.x * kPixelBytes + kRowSlack, kRowSlack);
-    stream.scaled.resize(static_cast<size_t>(stride * (cover.y + 1)));
+    stream.scaled.resize(static_cast<size_t>(stride) * (cover.y + 1));
     uint8_t* const planes[AV_NUM_DATA_POINTERS] = {stream.scaled.data()};
     const int strides[AV_NUM_DATA_POINTERS] = {stride};
     Check(stream.av.sws_scale(stream.scaler, picture.data, picture.linesize, 0, picture.height, planes, strides));

@@ -25,7 +25,8 @@ WeaponUpgrade WeaponUpgrade::Of(const StoreTemplate& offer) {
     return {.WeaponLevel = level, .UpgradeCost = cost, .NeedAds = GameManager::getInstance().GetCashCount() < cost};
 }
 
-void WeaponUpgrade::Buy(Component& view, const StoreTemplate& offer, std::string_view page, Callback<bool> upgraded) {
+void WeaponUpgrade::Buy(Component& view, const StoreTemplate& offer, std::string_view page,
+                        const Callback<bool>& upgraded) {
     const WeaponUpgrade next = Of(offer);
     if (next.IsMaxLevel) return;
     if (next.NeedAds) {

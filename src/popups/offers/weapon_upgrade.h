@@ -19,7 +19,7 @@ struct WeaponUpgrade {
 
     /// Buys and stores the next level, by the cash as it is now, whatever `view` shows. `page` names the screen in the
     /// report. `upgraded` is told whether cash was spent; an advert's level is stored even when its owner has gone.
-    static void Buy(Component& view, const StoreTemplate& offer, std::string_view page, Callback<bool> upgraded);
+    static void Buy(Component& view, const StoreTemplate& offer, std::string_view page, const Callback<bool>& upgraded);
 
     /// Gives a button the colour and the icon of what pays.
     void ShowPayment(Image& button, Image& icon) const;

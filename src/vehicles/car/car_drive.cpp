@@ -90,7 +90,10 @@ void Car::OnLateUpdate() {
     DoStiring();
     DoAligning(Time::Delta());
     DoRunShake(mRigidbody->Velocity());
-    if (mIsAccelerating && (mAccelerateTimeRemaining -= Time::Delta()) < 0) StopAccelerate();
+    if (mIsAccelerating) {
+        mAccelerateTimeRemaining -= Time::Delta();
+        if (mAccelerateTimeRemaining < 0) StopAccelerate();
+    }
     SetTorques();
 
     const std::optional<CastHit>& ground = MotorWheels[MotorWheels[0]->IsGrounded() ? 0 : 1]->GroundHit();

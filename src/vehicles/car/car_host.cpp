@@ -108,7 +108,7 @@ void CarHost::StopDrive() {
 
 void CarHost::OnCollisionEnter(const Collision& collision) {
     if (die) return;
-    GameManager& game = GameManager::getInstance();
+    const GameManager& game = GameManager::getInstance();
     if (collision.node.Layer() == Layers::Named("Obstacle")) {
         if (const auto scene = game.GetGameScene()) scene->ExcuteUrgentTask(UrgentTaskType::hitObstacle);
         return;

@@ -42,7 +42,7 @@ void LauncherHelper::AimAt(const Car& car) {
     YAixs->SetLocalRotation(SwingToward(YAixs->LocalRotation(), Yaw(offset)));
 }
 
-void LauncherHelper::Launch(Callback<> completion, Node& firePos) {
+void LauncherHelper::Launch(const Callback<>& completion, Node& firePos) {
     const Ref<Car> target = Target();
     if (!target) return;
     if (IsHost) PlaySound(WeaponSound->FireEffect);
@@ -68,7 +68,7 @@ void Weapon_T300_Helper::Init() {
 
 void Weapon_T300_Helper::AttackOnAnimation(Callback<> completion, int /*idx*/) {
     Animate("attackOn");
-    Launch(std::move(completion), *FirePos);
+    Launch(completion, *FirePos);
 }
 
 void Weapon_T301_Helper::Init() {

@@ -19,7 +19,7 @@ public:
 class LauncherHelper : public SkillTurretHelper {
 protected:
     void Init() override;
-    void Launch(Callback<> completion, Node& firePos);
+    void Launch(const Callback<>& completion, Node& firePos);
 
     Ref<Node> XAixs;
 

@@ -64,6 +64,7 @@ void EditorScene::FindThemes() {
         if (names.size() == 2 && IsTemplate(path)) mThemes[names.front()].push_back(path);
     }
     std::vector<std::string> options;
+    options.reserve(mThemes.size());
     for (const auto& [theme, segments] : mThemes) options.push_back(theme);
     ccDropdown->SetOptions(std::move(options));
 }

@@ -166,7 +166,7 @@ bool RunShell(Driver& driver, std::istream& in, std::ostream& out) {
         if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
         const Json answer = Execute(driver, line);
         allOk = allOk && answer["ok"] == true;
-        out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
     driver.Quit();
     return allOk && driver.Errors().Lines().empty();

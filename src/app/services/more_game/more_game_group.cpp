@@ -19,7 +19,8 @@ constexpr size_t kLargestVideo = size_t{32} << 20;
 /// The server chooses the name, and must not lead out of the cache folder with it.
 bool IsPlainFileName(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
-    return !name.empty() && name.find_first_of(kForbidden) == name.npos && name.find("..") == name.npos;
+    return !name.empty() && name.find_first_of(kForbidden) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
 }
 
 int ReadCount(const Json& object, std::string_view key) {

@@ -41,11 +41,11 @@ Routine SendAndForget(WebRequest request) {
 }  // namespace
 
 MoreGameManager& MoreGameManager::Instance() {
-    return *_Instance ? **_Instance : Node::Create("__moregamemanager__").Add<MoreGameManager>();
+    return *sInstance ? **sInstance : Node::Create("__moregamemanager__").Add<MoreGameManager>();
 }
 
 void MoreGameManager::OnCreate() {
-    _Instance = this;
+    sInstance = this;
     GetNode().KeepAcrossLoads();
     mUserId = PrefsStore::GetString(kUserIdKey);
     if (mUserId.empty()) {

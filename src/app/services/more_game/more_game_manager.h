@@ -58,7 +58,7 @@ private:
     void Report(std::string_view operation, const MoreGameGroup& group);
     bool CanShow(std::string_view site) const { return !*MoreGameView::sLastMoreGameView && IsReady(site); }
 
-    static inline Global<Ref<MoreGameManager>> _Instance;
+    static inline Global<Ref<MoreGameManager>> sInstance;
 
     std::string mApiKey, mChannel, mVersion, mUserId;
     bool mHasSetup = false;

@@ -13,7 +13,7 @@ void MeasureFrom(const OutlineEdge& edge, int width, int height, float reach, st
     const Vec2 along = edge.to - edge.from;
     const Vec2 perLength = along / std::max(glm::dot(along, along), 1e-12f);
     for (int y = first.y; y < end.y; ++y) {
-        float* row = &squared[static_cast<size_t>(y * width)];
+        float* row = &squared[static_cast<size_t>(y) * width];
         for (int x = first.x; x < end.x; ++x) {
             const Vec2 offset = Vec2(x, y) + 0.5f - edge.from;
             const Vec2 away = offset - along * std::clamp(glm::dot(offset, perLength), 0.0f, 1.0f);
@@ -29,14 +29,14 @@ void MarkCrossings(const OutlineEdge& edge, int width, int height, std::vector<i
     for (int y = firstCentreFrom(low); y < std::min(firstCentreFrom(high), height); ++y) {
         const float share = (static_cast<float>(y) + 0.5f - edge.from.y) / (edge.to.y - edge.from.y);
         const int x = firstCentreFrom(std::lerp(edge.from.x, edge.to.x, share));
-        if (x < width) windings[static_cast<size_t>(y * width + x)] += edge.to.y > edge.from.y ? 1 : -1;
+        if (x < width) windings[(static_cast<size_t>(y) * width) + x] += edge.to.y > edge.from.y ? 1 : -1;
     }
 }
 
 }  // namespace
 
 std::vector<uint8_t> MakeDistanceField(std::span<const OutlineEdge> edges, int width, int height, float reach) {
-    const auto count = static_cast<size_t>(width * height);
+    const size_t count = static_cast<size_t>(width) * height;
     std::vector<float> squared(count, reach * reach);
     std::vector<int> windings(count);
     for (const OutlineEdge& edge : edges) {

@@ -17,7 +17,7 @@ constexpr float kCurveTolerance = 0.001f;  // ems that an edge may stray from th
 /// Follows an outline's lines and curves and notes them as straight edges.
 struct Pen {
     float unit = 1;
-    Vec2 at{};
+    Vec2 at;
     std::vector<OutlineEdge> edges;
 
     static Pen& Of(void* pen) { return *static_cast<Pen*>(pen); }

@@ -71,7 +71,7 @@ const Glyph& Fonts::Find(char32_t character, FontWeight weight) {
     if (glyph.index == 0) {
         glyph = GlyphIn(Face(kCjkFile, CjkFamily()), character, kIdeographScale, kIdeographMiddle);
         if (weight == FontWeight::Heavy) glyph.swell = kHeavyIdeographSwell;
-        if (kWidePunctuation.find(character) != kWidePunctuation.npos) glyph.blankTail = BlankRightOf(glyph);
+        if (kWidePunctuation.find(character) != std::u32string_view::npos) glyph.blankTail = BlankRightOf(glyph);
     }
     return mGlyphs[slot][character] = glyph;
 }

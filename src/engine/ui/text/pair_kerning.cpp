@@ -25,7 +25,7 @@ PairKerning::PairKerning(std::vector<uint8_t> table) : mTable(std::move(table)) 
 }
 
 int PairKerning::Between(int left, int right) const {
-    for (int subtable : mSubtables)
+    for (const int subtable : mSubtables)
         if (const auto adjustment = Adjustment(subtable, left, right)) return *adjustment;
     return 0;
 }

@@ -40,7 +40,8 @@ bool IsUnspaced(char32_t character) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(before)) return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos)
+        return false;
     return IsUnspaced(before) || IsUnspaced(after);
 }
 

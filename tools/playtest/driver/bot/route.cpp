@@ -39,8 +39,10 @@ struct Ground {
     bool isRamp = false;
 };
 
+constexpr int kMiddleLane = kLanes / 2;
+
 float LaneX(int lane) {
-    return static_cast<float>(lane - kLanes / 2) * kLaneWidth;
+    return static_cast<float>(lane - kMiddleLane) * kLaneWidth;
 }
 
 /// How far `value` lies outside the range; inside it, minus the way to its nearer end.
@@ -48,30 +50,56 @@ float Outside(float value, float low, float high) {
     return std::max(low - value, value - high);
 }
 
+/// Adds what one patch, where it will be by then, makes of the ground at (x, z).
+void Weigh(const Patch& patch, float x, float z, float seconds, Ground& ground) {
+    const Vec3 shift = patch.velocity * seconds;
+    const float dx = Outside(x - shift.x, patch.bounds.min.x, patch.bounds.max.x);
+    const float dz = Outside(z - shift.z, patch.bounds.min.z, patch.bounds.max.z);
+    if (dz > kHalfLength) return;
+    if (patch.kind == Patch::Kind::Hazard) {
+        const float gap = dx - kHalfWidth - std::abs(patch.velocity.x) * kStepSeconds;
+        // Deeper in is worse, so that a hit that cannot be avoided still has a way out.
+        float& risk = patch.bounds.max.y < kJumpHeight ? ground.lowRisk : ground.risk;
+        if (gap < 1) risk += patch.weight * (gap < 0 ? 1 - std::max(gap, -3.f) / 3 : kCloseShave);
+    } else if (patch.kind == Patch::Kind::Prize) {
+        if (dx < 0 && dz < 0) ground.risk -= patch.weight;
+    } else if (std::abs(dx) < kHalfWidth * 0.75f) {
+        ground.risk += kRampEdge;
+    } else {
+        ground.isRamp |= dx < 0 && dz < 0;
+    }
+}
+
 Ground Survey(const Lookout& lookout, float x, float z, float seconds) {
     Ground ground;
-    for (const Patch& patch : lookout.Patches()) {
-        const Vec3 shift = patch.velocity * seconds;
-        const float dx = Outside(x - shift.x, patch.bounds.min.x, patch.bounds.max.x);
-        const float dz = Outside(z - shift.z, patch.bounds.min.z, patch.bounds.max.z);
-        if (dz > kHalfLength) continue;
-        if (patch.kind == Patch::Kind::Hazard) {
-            const float gap = dx - kHalfWidth - std::abs(patch.velocity.x) * kStepSeconds;
-            // Deeper in is worse, so that a hit that cannot be avoided still has a way out.
-            float& risk = patch.bounds.max.y < kJumpHeight ? ground.lowRisk : ground.risk;
-            if (gap < 1) risk += patch.weight * (gap < 0 ? 1 - std::max(gap, -3.f) / 3 : kCloseShave);
-        } else if (patch.kind == Patch::Kind::Prize) {
-            if (dx < 0 && dz < 0) ground.risk -= patch.weight;
-        } else if (std::abs(dx) < kHalfWidth * 0.75f) {
-            ground.risk += kRampEdge;
-        } else {
-            ground.isRamp |= dx < 0 && dz < 0;
-        }
-    }
+    for (const Patch& patch : lookout.Patches()) Weigh(patch, x, z, seconds, ground);
     constexpr float kRoadHalfWidth = 7.5f;
     for (const float side : {-kHalfWidth, 0.f, kHalfWidth})
         if (!lookout.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth), z)) ground.lowRisk += kHole;
     return ground;
+}
+
+using Ways = std::array<Way, kLanes>;
+
+/// The cheapest way into each lane, one step further on, at `z` and `speed`.
+Ways Advance(const Lookout& lookout, const Approach& approach, const Ways& ways, int step, float z, float speed) {
+    const int reach = std::max(1, ToInt(std::round(speed * kSidewaysShare * kStepSeconds / kLaneWidth)));
+    Ways next;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float x = LaneX(lane);
+        const Ground ground = Survey(lookout, x, z, static_cast<float>(step) * kStepSeconds);
+        const float pull = approach.fightX ? kOffTarget * std::abs(x - *approach.fightX) : kOffCenter * std::abs(x);
+        for (int from = std::max(lane - reach, 0); from <= std::min(lane + reach, kLanes - 1); ++from) {
+            Way way = ways[from];
+            const float risk = ground.risk + (z > way.landingZ ? ground.lowRisk : 0);
+            way.risk += risk;
+            way.cost += risk + pull + kSwerve * static_cast<float>((lane - from) * (lane - from));
+            if (step <= kAimStep) way.aimLane = lane;
+            if (ground.isRamp) way.landingZ = z + speed * kFlightSeconds;
+            if (way.cost < next[lane].cost) next[lane] = way;
+        }
+    }
+    return next;
 }
 
 }  // namespace
@@ -81,32 +109,15 @@ Route PlanRoute(const Lookout& lookout, const Approach& approach) {
 
     float z = approach.position.z;
     float speed = approach.speed;
-    std::array<Way, kLanes> ways;
-    Way& start = ways[Clamp(ToInt(std::round(approach.position.x / kLaneWidth)) + kLanes / 2, 0, kLanes - 1)];
+    Ways ways;
+    Way& start = ways[Clamp(ToInt(std::round(approach.position.x / kLaneWidth)) + kMiddleLane, 0, kLanes - 1)];
     start.cost = 0;
     if (approach.position.y > kAirborne) start.landingZ = z + speed * kFlightSeconds * 0.7f;
 
     for (int step = 1; step <= kSteps && z < approach.position.z + Lookout::kSight; ++step) {
         speed = MoveTowards(speed, approach.wantedSpeed, kSpeedChange * kStepSeconds);
         z += speed * kStepSeconds;
-        const int reach = std::max(1, ToInt(std::round(speed * kSidewaysShare * kStepSeconds / kLaneWidth)));
-
-        std::array<Way, kLanes> next;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            const float x = LaneX(lane);
-            const Ground ground = Survey(lookout, x, z, static_cast<float>(step) * kStepSeconds);
-            const float pull = approach.fightX ? kOffTarget * std::abs(x - *approach.fightX) : kOffCenter * std::abs(x);
-            for (int from = std::max(lane - reach, 0); from <= std::min(lane + reach, kLanes - 1); ++from) {
-                Way way = ways[from];
-                const float risk = ground.risk + (z > way.landingZ ? ground.lowRisk : 0);
-                way.risk += risk;
-                way.cost += risk + pull + kSwerve * static_cast<float>((lane - from) * (lane - from));
-                if (step <= kAimStep) way.aimLane = lane;
-                if (ground.isRamp) way.landingZ = z + speed * kFlightSeconds;
-                if (way.cost < next[lane].cost) next[lane] = way;
-            }
-        }
-        ways = next;
+        ways = Advance(lookout, approach, ways, step, z, speed);
     }
     const Way& best = *std::ranges::min_element(ways, {}, &Way::cost);
     return {LaneX(best.aimLane), best.risk};

@@ -12,6 +12,11 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override { LockOn(other); }
+    // Unlike the ram, it chops only while open: a car that it has locked onto, and that its zone does not see (an AI
+    // car beside an AI car), is spared once the zone has closed.
+    void Attack() override {
+        if (Open) SweepingArea::Attack();
+    }
     bool Connects(Vec3 offset) const override;
     void OnRelease(bool destroyed) override;
 };

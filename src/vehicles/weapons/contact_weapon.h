@@ -86,8 +86,9 @@ protected:
     bool AttackOnce = false;  ///< a swing is under way and has not hit yet
     bool IsLeft = false;      ///< of the weapon's car, is where that swing goes
 
-private:
     void Attack() override;
+
+private:
     void CheckAttackPoint();
 };
 

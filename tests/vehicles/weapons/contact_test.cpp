@@ -67,6 +67,24 @@ TEST_F(ContactWeapons, ASawStaysWithItsCarWhileAnAxeTurnsToANewcomerAndBothGoOnW
     }
 }
 
+TEST_F(ContactWeapons, AnAxeStopsChoppingANeighbourOnceItsZoneHasClosed) {
+    CarHost& host = AddArmedHost();
+    const CarAI& reaper = AddTarget(kZero, "reaper");
+    const WeaponHelper& axe = WeaponOn(reaper, "WRightZone");
+    host.Place({3, 0, -1.5f});
+    Pin(host);
+    RunFor(0.1f);
+    ASSERT_TRUE(axe.Open);
+    CarAI& neighbour = AddTarget({3, 0, 1.5f});  // the newcomer, whom the axe turns to; the zone sees only the player
+    RunFor(2);
+    ASSERT_TRUE(IsHurt(neighbour));
+
+    host.Place(kFarAway);
+    RunFor(axe.ResumeTime + 0.1f);
+    ASSERT_FALSE(axe.Open);
+    EXPECT_THAT(Record(neighbour, 3), IsEmpty());
+}
+
 TEST_F(ContactWeapons, TheRamKnocksItsTargetAwayFromEitherSide) {
     for (const float side : {-1.f, 1.f}) {
         NewRoad();

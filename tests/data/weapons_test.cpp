@@ -1,8 +1,12 @@
+#include <nlohmann/json.hpp>
+
+#include "app/state/item_manager.h"
 #include "data/data_test.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "vehicles/road_test.h"
+#include "vehicles/weapons/attack_area.h"
 #include "vehicles/weapons/weapon_helper.h"
 
 namespace vehicles {
@@ -69,6 +73,35 @@ TEST_F(MountedWeapons, FitEveryCarWithinTheirZones) {
     }
     float z = 1000;
     for (const AITemplate* kind : AITemplate::Lis()) check(AddAI(kind->key, {0, 0, z += 100}));
+}
+
+// A weapon's zone and area would otherwise wake it for the road, the walls and every loose box.
+TEST_F(WeaponTables, ZonesAndAreasMeetOnlyCarBodies) {
+    const Json& meets = (*Resources::LoadJson("Settings/Physics"))["meets"];
+    for (const char* layer : {"WeaponZone", "MeleeWeapon"}) {
+        std::set<std::string> met;
+        for (const auto& [name, others] : meets.items())
+            for (const Json& other : others) {
+                if (name == layer) met.insert(other.get<std::string>());
+                if (other == layer) met.insert(name);
+            }
+        EXPECT_THAT(met, testing::ElementsAre("CarBody")) << layer;
+    }
+}
+
+// The level goes on counting past the last row, and so does the foes' strength.
+TEST_F(MountedWeapons, FoesGrowStrongerWithEveryLevelPlayedEvenWhenTheLevelsComeRound) {
+    const int total = ItemManager::Instance().TotalLevel;
+    float hp = 0, ap = 0;
+    for (const int level : {1, 2, total, total + 1, 3 * total + 1}) {
+        SCOPED_TRACE(level);
+        Game().SetLevelIndex(level);
+        const CarAI& foe = AddAI("brawler", {0, 0, 10.f * static_cast<float>(level)});
+        const auto areas = foe.GetNode().GetAllInChildren<AttackArea>();
+        ASSERT_THAT(areas, testing::Not(testing::IsEmpty()));
+        EXPECT_GT(foe.HP, std::exchange(hp, foe.HP));
+        EXPECT_GT(areas.front()->AP, std::exchange(ap, areas.front()->AP));
+    }
 }
 
 // The camera, the mounts and the road's width are laid out for cars of this size.

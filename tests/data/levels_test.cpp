@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/state/item_manager.h"
 #include "data/data_test.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -87,6 +88,20 @@ TEST_F(Levels, EveryHoleHasADropZoneAndEveryRevivePointIsOnOpenRoad) {
             }
         }
     });
+}
+
+// The level goes on counting past the last row, and so does the traps' damage.
+TEST_F(Levels, TrapsHitHarderAsTheLevelsComeRound) {
+    const int total = ItemManager::Instance().TotalLevel;
+    float ratio = 0;
+    for (const int level : {1, total, total + 10, 3 * total + 10}) {
+        SCOPED_TRACE(level);
+        Game().SetLevelIndex(level);
+        GameWorldMap& map = Node::Create("MapRoot").Add<GameWorldMap>();
+        map.Serialize(*Game().GetLevelInfoTemplate(Game().GetFakeLevelIndex(true)), false);
+        EXPECT_GT(map.TrapAPRatio, std::exchange(ratio, map.TrapAPRatio));
+        map.GetNode().DestroyNow();
+    }
 }
 
 TEST_F(Levels, TheyOfferEnoughForTheirTasks) {

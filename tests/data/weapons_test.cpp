@@ -8,6 +8,7 @@
 #include "vehicles/road_test.h"
 #include "vehicles/weapons/attack_area.h"
 #include "vehicles/weapons/weapon_helper.h"
+#include "vehicles/weapons/weapon_test.h"
 
 namespace vehicles {
 namespace {
@@ -18,6 +19,7 @@ using testing::Ge;
 using testing::Le;
 using WeaponTables = DataTest;
 using MountedWeapons = RoadTest;
+using SidewaysSwings = WeaponTest;
 
 constexpr int kFirstSkill = 300, kBomber = 302, kHammer = 330, kHen = 331;
 
@@ -101,6 +103,33 @@ TEST_F(MountedWeapons, FoesGrowStrongerWithEveryLevelPlayedEvenWhenTheLevelsCome
         ASSERT_THAT(areas, testing::Not(testing::IsEmpty()));
         EXPECT_GT(foe.HP, std::exchange(hp, foe.HP));
         EXPECT_GT(areas.front()->AP, std::exchange(ap, areas.front()->AP));
+    }
+}
+
+// A ram or an axe hits only when its check point swings past the middle of its target, so on every car its swing
+// must reach across a car that only just touches its attack area from outside.
+TEST_F(SidewaysSwings, ReachPastTheMiddleOfACarThatOnlyTouchesTheArea) {
+    constexpr float kTouching = 0.75f;  // from the area's outer edge to the middle of a car that is 2 wide
+    std::vector<std::pair<std::string, int>> swings;  // a new road reloads the tables
+    for (const StoreTemplate* offer : StoreTemplate::Lis())
+        if (offer->Weapon->Type == 4 || offer->Weapon->Type == 6) swings.emplace_back(offer->Weapon->key, offer->Index);
+    ASSERT_THAT(swings, testing::SizeIs(2));
+    const int cars = GlobalTemplate::Int("CarCount");
+    for (const auto& [weapon, index] : swings) {
+        for (int car = 1; car <= cars; ++car) {
+            for (const float side : {-1.f, 1.f}) {
+                SCOPED_TRACE(testing::Message() << weapon << " on car " << car << ", side " << side);
+                NewRoad();
+                CarHost& host = AddHost(kZero, car);
+                host.RefreshWeapon(index, "LR", false);
+                Pin(host);
+                const WeaponHelper& helper = WeaponOn(host, side < 0 ? "WLeftZone" : "WRightZone");
+                const Bounds area = helper.WeaponObj->Find<Collider>("AttackArea")->WorldBounds();
+                const float edge = side < 0 ? area.min.x : area.max.x;
+                CarAI& target = AddTarget({edge + side * kTouching, 0, (area.min.z + area.max.z) / 2});
+                EXPECT_THAT(Record(target, 2 * Beat(weapon) + 0.5f), testing::Not(testing::IsEmpty()));
+            }
+        }
     }
 }
 

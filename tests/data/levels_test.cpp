@@ -104,6 +104,36 @@ TEST_F(Levels, TrapsHitHarderAsTheLevelsComeRound) {
     }
 }
 
+// No more road is laid after the win, so a floor with walls comes on under the car there. Any earlier, it would close
+// the holes, so the scene keeps it off.
+TEST_F(Levels, TheFloorForTheDriveAfterTheWinCarriesTheCarOnBetweenWalls) {
+    std::optional<Json> floor;
+    std::function<void(const Json&)> find = [&](const Json& node) {
+        if (node.value("name", "") == "CommonCollider") floor = node;
+        for (const Json& child : node.value("children", Json::array())) find(child);
+    };
+    find(*Resources::LoadJson("Scenes/GameScene"));
+    ASSERT_TRUE(floor);
+    EXPECT_FALSE(floor->value("active", true)) << "it would close the holes";
+    (*floor)["active"] = true;
+    constexpr float kWonAt = 700;
+    Build(floor->dump()).SetPosition({0, 0, kWonAt});
+    for (const float ahead : {-5.f, 0.f, 300.f, 3000.f}) {
+        const float z = kWonAt + ahead;
+        for (const float x : {-7.5f, 0.f, 7.5f}) {
+            const auto ground = Physics::Raycast({x, 10, z}, -kUp, 20, Layers::Mask({"Road"}));
+            ASSERT_TRUE(ground) << x << ", " << ahead;
+            EXPECT_NEAR(ground->point.y, 0, 0.05f);
+        }
+        for (const float y : {0.5f, 8.f})
+            for (const Vec3 side : {kRight, -kRight}) {
+                const auto wall = Physics::Raycast({0, y, z}, side, 20, Layers::Mask({"Boundary"}));
+                ASSERT_TRUE(wall) << y << ", " << ahead;
+                EXPECT_GE(wall->distance, 8) << "the road is 16 wide";
+            }
+    }
+}
+
 TEST_F(Levels, TheyOfferEnoughForTheirTasks) {
     ForEachLevel([](const LevelInfoTemplate& row, GameWorldMap& map) {
         if (row.UrgentTask == nullptr) return;

@@ -5,6 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "vehicles/car/suspension.h"
 #include "vehicles/road_test.h"
 #include "vehicles/weapons/attack_area.h"
 #include "vehicles/weapons/weapon_helper.h"
@@ -148,6 +150,35 @@ TEST_F(MountedWeapons, EveryCarIsOfTheUsualSize) {
         EXPECT_THAT(size.z, AllOf(Ge(3.8f), Le(5.2f)));
         EXPECT_THAT(body.min.y - origin.y, FloatNear(0, 0.6f)) << "its origin is near the ground";
         EXPECT_THAT(host.CarWheels->GetAllInChildren<WheelCollider>(), testing::SizeIs(4));
+    }
+}
+
+// Drive speeds are set for a wheel of radius 0.35, and the car scales them by the size of its driven wheels, which are
+// the rear ones; so wheels may be of any size, as long as the physics wheel is the one that is seen.
+TEST_F(MountedWeapons, EveryWheelRollsOnTheTyreThatIsSeen) {
+    std::vector<Ref<Car>> cars;
+    for (int index = 1; index <= GlobalTemplate::Int("CarCount"); ++index)
+        cars.push_back(AddHost({0, 0, 100.f * static_cast<float>(index)}, index));
+    float z = 1000;
+    for (const AITemplate* kind : AITemplate::Lis()) cars.push_back(AddAI(kind->key, {0, 0, z += 100}));
+    for (const Car& car : cars) {
+        SCOPED_TRACE(car.GetNode().Name());
+        const SuspensionSportcar& rig = *car.Get<SuspensionSportcar>();
+        const float scale = car.GetNode().LocalScale().x;
+        const std::pair<const SuspensionCorner&, const WheelCollider&> corners[] = {
+            {rig.WheelFL, *rig.WheelColliderFL},
+            {rig.WheelFR, *rig.WheelColliderFR},
+            {rig.WheelRL, *rig.WheelColliderRL},
+            {rig.WheelRR, *rig.WheelColliderRR}};
+        for (const auto& [corner, collider] : corners) {
+            Bounds tyre;
+            for (const MeshRenderer& renderer : corner.Wheel->GetAllInChildren<MeshRenderer>())
+                tyre.Add(renderer.WorldBounds());
+            // A tyre is a polygon, whose flats lie a little inside the circle that the physics wheel rolls on.
+            EXPECT_THAT(tyre.Size().y / 2 / (collider.radius * scale), AllOf(Ge(0.94f), Le(1.01f)))
+                << corner.Wheel->Name();
+        }
+        EXPECT_EQ(rig.WheelColliderRL->radius, rig.WheelColliderRR->radius) << "the driven wheels differ";
     }
 }
 

@@ -113,9 +113,14 @@ TEST_F(MountedWeapons, FoesGrowStrongerWithEveryLevelPlayedEvenWhenTheLevelsCome
 TEST_F(SidewaysSwings, ReachPastTheMiddleOfACarThatOnlyTouchesTheArea) {
     constexpr float kTouching = 0.75f;  // from the area's outer edge to the middle of a car that is 2 wide
     std::vector<std::pair<std::string, int>> swings;  // a new road reloads the tables
-    for (const StoreTemplate* offer : StoreTemplate::Lis())
-        if (offer->Weapon->Type == 4 || offer->Weapon->Type == 6) swings.emplace_back(offer->Weapon->key, offer->Index);
-    ASSERT_THAT(swings, testing::SizeIs(2));
+    std::set<int> types;
+    for (const StoreTemplate* offer : StoreTemplate::Lis()) {
+        const int type = offer->Weapon->Type;
+        if (type != 4 && type != 6) continue;
+        swings.emplace_back(offer->Weapon->key, offer->Index);
+        types.insert(type);
+    }
+    ASSERT_THAT(types, testing::ElementsAre(4, 6));
     const int cars = GlobalTemplate::Int("CarCount");
     for (const auto& [weapon, index] : swings) {
         for (int car = 1; car <= cars; ++car) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/state/item_manager.h"
 #include "data/data_test.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -87,6 +88,50 @@ TEST_F(Levels, EveryHoleHasADropZoneAndEveryRevivePointIsOnOpenRoad) {
             }
         }
     });
+}
+
+// The level goes on counting past the last row, and so does the traps' damage.
+TEST_F(Levels, TrapsHitHarderAsTheLevelsComeRound) {
+    const int total = ItemManager::Instance().TotalLevel;
+    float ratio = 0;
+    for (const int level : {1, total, total + 10, 3 * total + 10}) {
+        SCOPED_TRACE(level);
+        Game().SetLevelIndex(level);
+        GameWorldMap& map = Node::Create("MapRoot").Add<GameWorldMap>();
+        map.Serialize(*Game().GetLevelInfoTemplate(Game().GetFakeLevelIndex(true)), false);
+        EXPECT_GT(map.TrapAPRatio, std::exchange(ratio, map.TrapAPRatio));
+        map.GetNode().DestroyNow();
+    }
+}
+
+// No more road is laid after the win, so a floor with walls comes on under the car there. Any earlier, it would close
+// the holes, so the scene keeps it off.
+TEST_F(Levels, TheFloorForTheDriveAfterTheWinCarriesTheCarOnBetweenWalls) {
+    std::optional<Json> floor;
+    std::function<void(const Json&)> find = [&](const Json& node) {
+        if (node.value("name", "") == "CommonCollider") floor = node;
+        for (const Json& child : node.value("children", Json::array())) find(child);
+    };
+    find(*Resources::LoadJson("Scenes/GameScene"));
+    ASSERT_TRUE(floor);
+    EXPECT_FALSE(floor->value("active", true)) << "it would close the holes";
+    (*floor)["active"] = true;
+    constexpr float kWonAt = 700;
+    Build(floor->dump()).SetPosition({0, 0, kWonAt});
+    for (const float ahead : {-5.f, 0.f, 300.f, 3000.f}) {
+        const float z = kWonAt + ahead;
+        for (const float x : {-7.5f, 0.f, 7.5f}) {
+            const auto ground = Physics::Raycast({x, 10, z}, -kUp, 20, Layers::Mask({"Road"}));
+            ASSERT_TRUE(ground) << x << ", " << ahead;
+            EXPECT_NEAR(ground->point.y, 0, 0.05f);
+        }
+        for (const float y : {0.5f, 8.f})
+            for (const Vec3 side : {kRight, -kRight}) {
+                const auto wall = Physics::Raycast({0, y, z}, side, 20, Layers::Mask({"Boundary"}));
+                ASSERT_TRUE(wall) << y << ", " << ahead;
+                EXPECT_GE(wall->distance, 8) << "the road is 16 wide";
+            }
+    }
 }
 
 TEST_F(Levels, TheyOfferEnoughForTheirTasks) {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/preload.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,6 +38,7 @@ void RegisterComponents() {
     RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<LineRenderer>("LineRenderer");
+    RegisterComponent<Preload>("Preload");
     RegisterComponent<ParticleSystem>("ParticleSystem");
     RegisterComponent<VideoPlayer>("VideoPlayer");
 

@@ -58,6 +58,12 @@ void Texture::ReleasePixels() const {
     std::vector<uint8_t>().swap(mPixels);  // assigning {} would keep the memory
 }
 
+std::vector<uint8_t> Texture::TakePixels() const {
+    if (mFile.empty()) return {};
+    Pixels();
+    return std::exchange(mPixels, {});
+}
+
 Color Texture::At(int x, int y) const {
     const uint8_t* pixel = &Rows(Clamp(y, 0, mSize.y - 1), 1)[size_t(Clamp(x, 0, mSize.x - 1)) * size_t(mFormat)];
     if (mFormat == Format::Red) return Color::FromBytes(pixel[0], 0, 0);

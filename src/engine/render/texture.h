@@ -42,6 +42,9 @@ public:
     /// Lets go of the unpacked pixels of a picture that has not been edited: they are unpacked again when next asked
     /// for. The renderer calls it once it holds a copy.
     void ReleasePixels() const;
+    /// Hands over the unpacked pixels of a picture that has not been edited, as `ReleasePixels` lets go of them; for
+    /// one that has, nothing.
+    std::vector<uint8_t> TakePixels() const;
 
     /// Rises with every edit.
     uint64_t Revision() const { return mRevision; }

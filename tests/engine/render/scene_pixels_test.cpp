@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/preload.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -126,6 +127,19 @@ TEST_F(ScenePixels, ShadowsFallAlongTheSunEvenFromOutOfSightAndTheLevelsMapRepea
         settings.globals.SetFloat(name, value);
     for (const auto& [z, color] : {std::pair{3.f, sunny}, {7.f, shady}, {-1.f, shady}, {-5.f, sunny}})
         EXPECT_THAT(At({4, 0, z}), Shows(color)) << z;
+}
+
+TEST_F(ScenePixels, WarmingEverySurfaceLeavesThePictureAsItWas) {
+    Card({0, 0, 5}, 1, kRed);
+    const Vec3 beside(0.3f, 2, 5);
+    const Color before = At(beside);
+    Preload& preload = Node::Create("Preload").Add<Preload>();
+    preload.surfaces = true;
+    preload.textures = {Column({kGreen})};
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_THAT(At({0, 0, 5}), Shows(kRed)) << frame;
+        ASSERT_EQ(At(beside), before) << frame;
+    }
 }
 
 TEST_F(ScenePixels, AMeltEatsFromTheTopAndSparesAClone) {

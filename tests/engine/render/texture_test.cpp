@@ -22,6 +22,15 @@ TEST_F(TextureTest, LetsGoOfAPicturesPixelsButNeverOfAnEdit) {
     edited.ReleasePixels();
     EXPECT_EQ(edited.At(middle.x, middle.y), changed);
     EXPECT_NE(changed, seen);
+    EXPECT_TRUE(edited.TakePixels().empty());
+    EXPECT_EQ(edited.At(middle.x, middle.y), changed);
+
+    // A picture hands its pixels over without a copy, and unpacks them again when next asked.
+    const std::vector<uint8_t> taken = picture.TakePixels();
+    ASSERT_EQ(taken.size(), picture.Pixels().size());
+    const size_t at = static_cast<size_t>(middle.y * picture.Size().x) * 4 + pixel;
+    EXPECT_EQ(Color::FromBytes(taken[at], taken[at + 1], taken[at + 2], taken[at + 3]), seen);
+    EXPECT_EQ(picture.At(middle.x, middle.y), seen);
 
     Texture made(Vec2i(2), Texture::Format::Rgba);
     std::ranges::fill(made.EditPixels(), 200);

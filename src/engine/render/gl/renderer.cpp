@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/gl/canvas_pass.h"
+#include "engine/render/preload.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,11 @@ public:
         std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
         DrawToScreen(cameras);
         mCanvas.Draw();
+        mTextures.Preload();
+        if (mWarming && std::ranges::any_of(Roster<Preload>::All(), [](const Ref<Preload>& preload) {
+                return preload->IsLive() && preload->surfaces;
+            }))
+            mWarming = mScene.WarmNext(mWarm);
         return mStats;
     }
 
@@ -72,6 +78,8 @@ private:
     CanvasPass mCanvas{mTextures, mScene, mStats};
     FrameBuffer mSamples{kSamples}, mPicture;
     FrameBuffer mAsideSamples{kSamples}, mAside;  ///< for render textures and snapshots
+    FrameBuffer mWarm{kSamples};                  ///< out of sight, for `Preload::surfaces`
+    bool mWarming = true;
 };
 
 Renderer::Renderer(const Window& /*window*/) {

@@ -85,6 +85,38 @@ void ScenePass::DrawNode(const Node& node, const Mat4& viewProjection) {
     DrawBatches(mScene, mPlain, true);
 }
 
+bool ScenePass::WarmNext(FrameBuffer& target) {
+    // The driver makes a shader for each mix of lighting, texture, blending and the kind of level shadow map: none, or
+    // one whose height is a power of two or not (their widths never are). Pictures from files have mipmaps.
+    constexpr int kKinds = 2 * 2 * 2 * 3;
+    if (mWarmed == kKinds) return false;
+    const int kind = mWarmed++;
+    const bool lit = (kind & 1) != 0, textured = (kind & 2) != 0, blended = (kind & 4) != 0;
+    const int levelMap = kind / 8;
+    const auto standIn = [](Vec2i size) {
+        auto texture = std::make_shared<Texture>(size, Texture::Format::Rgba, true);
+        std::ranges::fill(texture->EditPixels(), 255);
+        return TextureRef(texture);
+    };
+    if (mStandIns.empty()) mStandIns = {standIn(Vec2i(16)), standIn({12, 12}), standIn({12, 16})};
+    RenderSettings settings = levelMap > 0 ? RenderSettings::Get() : mPlain;
+    if (levelMap > 0) settings.globals.SetTexture(kShadowMap, mStandIns[static_cast<size_t>(levelMap)]);
+
+    Mesh triangle;
+    triangle.vertices = {{.position = {0, 0, 0.5f}}, {.position = {0, 1, 0.5f}}, {.position = {1, 0, 0.5f}}};
+    triangle.indices = {0, 1, 2};
+    triangle.RecalculateBounds();
+    Material material;
+    material.texture = textured ? mStandIns[0] : nullptr;
+    material.blend = blended ? Blend::Alpha : Blend::Opaque;
+    mSky.list.Reset({}, lit);
+    mSky.list.AddMesh(triangle, material, Mat4(1));
+    mSky.Finish();
+    target.Bind(Vec2i(8));
+    DrawBatches(mSky, settings, blended);
+    return true;
+}
+
 Bounds ScenePass::Gather(const Camera& camera, const CameraView& view, Vec3 sunDirection) {
     const Mat4 alongSun = ShadowMap::AlongSun(sunDirection);
     Bounds casterBounds;

@@ -20,6 +20,9 @@ public:
     void DrawCamera(const Camera& camera, FrameBuffer& target, Vec2i size);
     /// One node's drawables over what is there, looking along +z, with no fog, curve or shadows.
     void DrawNode(const Node& node, const Mat4& viewProjection);
+    /// Draws one triangle of the next kind of surface, so that the GPU has made ready what it needs for it before a
+    /// scene first shows one. False once every kind has been drawn.
+    bool WarmNext(FrameBuffer& target);
 
 private:
     /// A list with its place on the GPU.
@@ -45,6 +48,8 @@ private:
     GlSampler mLevelShadowSampler;
     std::map<std::string, Program> mPrograms;  ///< by their defines
     const RenderSettings mPlain{.fog = false, .levelShadows = false};
+    int mWarmed = 0;
+    std::vector<TextureRef> mStandIns;  ///< for pictures from files, when warming
 };
 
 }  // namespace engine

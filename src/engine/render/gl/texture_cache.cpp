@@ -3,16 +3,28 @@
 #include <bit>
 #include <utility>
 
+#include "engine/render/preload.h"
+
 namespace engine {
 namespace {
 
 /// Sprites lie a few pixels apart, and would bleed into each other in smaller mipmaps.
 constexpr int kMostLevels = 4;
 
+/// Rounds `value * alpha / 255` to the nearest without dividing, so that the loop vectorises.
+uint8_t Scaled(unsigned value, unsigned alpha) {
+    const unsigned product = value * alpha + 128;
+    return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
 void Premultiply(std::span<uint8_t> rgba) {
-    for (size_t i = 0; i < rgba.size(); i += 4)
-        for (size_t channel = i; channel < i + 3; ++channel)
-            rgba[channel] = static_cast<uint8_t>((rgba[channel] * rgba[i + 3] + 127) / 255);
+    uint8_t* pixel = rgba.data();
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned alpha = pixel[i + 3];
+        pixel[i] = Scaled(pixel[i], alpha);
+        pixel[i + 1] = Scaled(pixel[i + 1], alpha);
+        pixel[i + 2] = Scaled(pixel[i + 2], alpha);
+    }
 }
 
 }  // namespace
@@ -30,12 +42,34 @@ GLuint TextureCache::Bind(const TextureRef& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (isNew) Allocate(*texture);
-    if (copy.revision != texture->Revision()) SendChanges(*texture, std::exchange(copy.revision, texture->Revision()));
+    if (copy.revision != texture->Revision()) {
+        SendChanges(*texture, std::exchange(copy.revision, texture->Revision()));
+        ++mSentThisFrame;
+    }
     return copy.name;
 }
 
 void TextureCache::Sweep() {
     std::erase_if(mCopies, [](const auto& entry) { return entry.first.expired(); });
+    mSentThisFrame = 0;
+}
+
+void TextureCache::Preload() {
+    if (mSentThisFrame > 0) return;
+    for (const Ref<engine::Preload>& preload : Roster<engine::Preload>::All())
+        for (const TextureRef& texture : preload->textures)
+            if (texture && preload->IsLive() && !Holds(texture)) {
+                GLint bound = 0;
+                glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+                Bind(texture);
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+                return;
+            }
+}
+
+bool TextureCache::Holds(const TextureRef& texture) const {
+    const auto entry = mCopies.find(texture);
+    return entry != mCopies.end() && entry->second.revision == texture->Revision();
 }
 
 void TextureCache::Allocate(const Texture& texture) {
@@ -50,15 +84,18 @@ void TextureCache::SendChanges(const Texture& texture, uint64_t sinceRevision) {
     int first = 0, end = texture.Size().y;
     while (first < end && texture.RowRevision(first) <= sinceRevision) ++first;
     while (first < end && texture.RowRevision(end - 1) <= sinceRevision) --end;
-    const std::span<const uint8_t> rows = texture.Rows(first, end - first);
-    std::vector<uint8_t> bytes(rows.begin(), rows.end());
+    // A picture from a file gives up its pixels once they are sent, so it can hand them over rather than be copied.
+    std::vector<uint8_t> bytes = first == 0 && end == texture.Size().y ? texture.TakePixels() : std::vector<uint8_t>{};
+    if (bytes.empty()) {
+        const std::span<const uint8_t> rows = texture.Rows(first, end - first);
+        bytes.assign(rows.begin(), rows.end());
+    }
     const bool rgba = texture.GetFormat() == Texture::Format::Rgba;
     if (rgba) Premultiply(bytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Size().x, end - first, rgba ? GL_RGBA : GL_RED,
                     GL_UNSIGNED_BYTE, bytes.data());
     if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
-    texture.ReleasePixels();
 }
 
 }  // namespace engine

@@ -15,8 +15,10 @@ public:
 
     /// Binds it to a texture unit, after sending whatever changed. Null is plain white.
     GLuint Bind(const TextureRef& texture, int unit = 0);
-    /// Frees the copies of textures that no longer exist.
+    /// Frees the copies of textures that no longer exist, and starts counting a new frame's uploads.
     void Sweep();
+    /// Sends one of the live `Preload`s' pictures that the GPU lacks, when nothing else was sent this frame.
+    void Preload();
 
 private:
     struct Copy {
@@ -26,9 +28,11 @@ private:
 
     static void Allocate(const Texture& texture);
     static void SendChanges(const Texture& texture, uint64_t sinceRevision);
+    bool Holds(const TextureRef& texture) const;
 
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> mCopies;
     TextureRef mWhite;
+    int mSentThisFrame = 0;
 };
 
 }  // namespace engine

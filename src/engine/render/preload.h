@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+
+/// What a scene will need later, made ready while it is cheap to. The renderer hands the pictures (such as the atlases
+/// of popups) to the GPU one a frame, in frames that send it no other picture, so that a scene's first frame is not
+/// made longer and nothing waits for them when they are first shown. With `surfaces`, it also draws one kind of surface
+/// a frame out of sight while this lives, until it has drawn them all once: the first frame of a scene then finds
+/// their shaders made.
+class Preload : public Component {
+public:
+    std::vector<TextureRef> textures;
+    bool surfaces = false;
+
+    Preload() { Roster<Preload>::Join(*this); }
+    void Describe(Fields& fields) override {
+        fields("textures", textures);
+        fields("surfaces", surfaces);
+    }
+};
+
+}  // namespace engine

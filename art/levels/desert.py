@@ -136,7 +136,7 @@ LEVELS = [
         wall("Mine", 360, opening=-3, width=7),
         put("SteamTrain", 500, tail=1, mirrored=True),
         put("Health", 570), put("CargoPlane", 680),
-        put("KeepLeft", 740),
+        put("KeepLeft", 780),
         put("Skill", 820, 3),
         put("SteamTrain", 940, tail=0),
         put("Tank", 1100, meets=2, mirrored=True),

@@ -115,7 +115,7 @@ LEVELS = [
     ),
     # Avalanche. Snowballs thunder across, and what they have brought down lies all over the road.
     Level(
-        "Snow", 1300, "sawyer reaper | gunner <raider | boxer* <sawyer brawler | reaper <raider scout",
+        "Snow", 1300, "sawyer reaper | gunner <raider | boxer* <sawyer brawler | warlord <reaper scout",
         put("Snowball", 180), put("Cliff", 240, 4), put("Drift", 240, -4),
         put("Snowball", 380, mirrored=True), put("Cliff", 440, -4), trail("IceBlock", 420, 3, every=10, x=4),
         put("Health", 530),

@@ -52,6 +52,6 @@ ROWS = {
         **_armed(fleet.IRONCLAD, "Turret", 6, "T"),
         **_armed(fleet.IRONCLAD, "Axe", 35, "L", "R"),
     ),
-    "dropper": _kind(fleet.GEM_TRUCK, 3100, VehicleType=2, **FLEEING),
-    "bus": _kind(fleet.BUS, 1200, VehicleType=3, **FLEEING),
+    "dropper": _kind(fleet.GEM_TRUCK, 5000, VehicleType=2, **FLEEING),
+    "bus": _kind(fleet.BUS, 2000, VehicleType=3, **FLEEING),
 }

@@ -18,12 +18,12 @@ ROWS = {
     "SigninAdsTimes": 2,
     # Cash for a won level.
     "LowCashCount": 150,
-    "CashPerKill": 25,
+    "CashPerKill": 40,
     # Steering.
     "Car_horizontal_move": 20,  # units for a drag across the whole screen
     "Car_horizontal_sensitivity": 0.27,  # of full lock for each unit from the target: halves the gap in 0.09 s at speed
     # How AI cars and traps grow with the level.
-    "HPP1_1": 0.12,  # HP factor = HPP2 + HPP1 x level
+    "HPP1_1": 0.15,  # HP factor = HPP2 + HPP1 x level
     "HPP2_1": 1,
     "APP1_1": 0.04,  # attack factor = APP2 + APP1 x level
     "APP2_1": 1,

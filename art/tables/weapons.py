@@ -4,7 +4,7 @@ from . import gifts, store
 from .cells import groups
 
 LEVELS = 10
-GROWTH = 0.15  # each level adds this share of the first level's attack, HP and power
+GROWTH = 0.3  # each level adds this share of the first level's attack, HP and power
 PRICE_GROWTH = 1.25
 FREE, DIAMONDS, CASH = 0, 1, 2  # UnlockType
 STRAIGHT_AHEAD = groups((0, 0, 0))

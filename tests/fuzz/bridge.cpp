@@ -6,10 +6,7 @@
 
 // The method, a line feed, and the argument.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Game& game = fuzz::Game::Get(true);
-    static int runs = 0;
-    if (++runs % 2000 == 0) game.Restart();
-    game.Settle();
+    fuzz::Game& game = fuzz::Game::ForInput(2000);
 
     const std::string_view input = fuzz::Text(data, size);
     const size_t split = input.find('\n');

@@ -36,6 +36,13 @@ void Game::Restart() {
     if (mWithApplication) engine::Node::Create("Application").Add<playtest::ScriptedApplication>();
 }
 
+Game& Game::ForInput(int restartEvery) {
+    Game& game = Get(true);
+    if (++game.mInputs % restartEvery == 0) game.Restart();
+    game.Settle();
+    return game;
+}
+
 void Game::Settle() {
     if (mWithApplication && !engine::Scenes::FindActive(app::VexaApplication::kNodeName)) Restart();
 }

@@ -20,6 +20,9 @@ class Game {
 public:
     /// Made at the first call.
     static Game& Get(bool withApplication);
+    /// With the application object, ready for the next input: made afresh after every `restartEvery` inputs, so that
+    /// what a run piles up stays bounded.
+    static Game& ForInput(int restartEvery);
 
     void Restart();
     /// Restarts when an input has taken the application object away, as loading a scene does.
@@ -38,6 +41,7 @@ private:
     }
 
     bool mWithApplication;
+    int mInputs = 0;
     std::optional<engine::Engine> mEngine;
 };
 

@@ -38,10 +38,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Game& game = fuzz::Game::Get(true);
-    static int runs = 0;
-    if (++runs % 500 == 0) game.Restart();
-    game.Settle();
+    fuzz::Game& game = fuzz::Game::ForInput(500);
 
     Node& root = Node::Create("GameScene");
     Node::Create("MapRoot", root);

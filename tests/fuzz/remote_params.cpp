@@ -42,10 +42,7 @@ void UseTheRules() {
 
 // The country service's answer, a NUL, and the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Game& game = fuzz::Game::Get(true);
-    static int runs = 0;
-    if (++runs % 1000 == 0) game.Restart();
-    game.Settle();
+    fuzz::Game& game = fuzz::Game::ForInput(1000);
 
     const std::string_view input = fuzz::Text(data, size);
     const size_t split = input.find('\0');

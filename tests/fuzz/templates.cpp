@@ -6,10 +6,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Game& game = fuzz::Game::Get(true);
-    static int runs = 0;
-    if (++runs % 500 == 0) game.Restart();
-    game.Settle();
+    fuzz::Game& game = fuzz::Game::ForInput(500);
     engine::Node& top = engine::Node::Create("FuzzTop");
     engine::Resources::Provide("Fuzz/Template", "json", std::string(fuzz::Text(data, size)));
     try {

@@ -53,11 +53,6 @@ std::span<uint8_t> Texture::EditRows(int first, int count) {
     return {const_cast<uint8_t*>(rows.data()), rows.size()};
 }
 
-void Texture::ReleasePixels() const {
-    if (mFile.empty()) return;
-    std::vector<uint8_t>().swap(mPixels);  // assigning {} would keep the memory
-}
-
 std::vector<uint8_t> Texture::TakePixels() const {
     if (mFile.empty()) return {};
     Pixels();

@@ -39,11 +39,8 @@ public:
     std::span<const uint8_t> Pixels() const;
     std::span<uint8_t> EditPixels() { return EditRows(0, mSize.y); }
     Color At(int x, int y) const;
-    /// Lets go of the unpacked pixels of a picture that has not been edited: they are unpacked again when next asked
-    /// for. The renderer calls it once it holds a copy.
-    void ReleasePixels() const;
-    /// Hands over the unpacked pixels of a picture that has not been edited, as `ReleasePixels` lets go of them; for
-    /// one that has, nothing.
+    /// Hands over the unpacked pixels of a picture that has not been edited, which are unpacked again when next asked
+    /// for; for one that has, nothing. The renderer takes them when it sends the whole picture to the GPU.
     std::vector<uint8_t> TakePixels() const;
 
     /// Rises with every edit.

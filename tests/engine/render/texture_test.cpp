@@ -11,7 +11,7 @@ TEST_F(TextureTest, LetsGoOfAPicturesPixelsButNeverOfAnEdit) {
     const Texture picture = Texture::Load("Entities/Map/ShadowMaps/MeadowL07");
     const Vec2i middle = picture.Size() / 2;
     const Color seen = picture.At(middle.x, middle.y);
-    picture.ReleasePixels();
+    picture.TakePixels();
     EXPECT_EQ(picture.At(middle.x, middle.y), seen);
 
     Texture edited = Texture::Load("Entities/Map/ShadowMaps/MeadowL07");
@@ -19,7 +19,7 @@ TEST_F(TextureTest, LetsGoOfAPicturesPixelsButNeverOfAnEdit) {
     const size_t pixel = static_cast<size_t>(middle.x) * 4;
     row[pixel] = static_cast<uint8_t>(255 - row[pixel]);
     const Color changed = edited.At(middle.x, middle.y);
-    edited.ReleasePixels();
+    edited.TakePixels();
     EXPECT_EQ(edited.At(middle.x, middle.y), changed);
     EXPECT_NE(changed, seen);
     EXPECT_TRUE(edited.TakePixels().empty());
@@ -34,7 +34,7 @@ TEST_F(TextureTest, LetsGoOfAPicturesPixelsButNeverOfAnEdit) {
 
     Texture made(Vec2i(2), Texture::Format::Rgba);
     std::ranges::fill(made.EditPixels(), 200);
-    made.ReleasePixels();
+    EXPECT_TRUE(made.TakePixels().empty());
     EXPECT_EQ(made.Pixels()[0], 200);
 }
 

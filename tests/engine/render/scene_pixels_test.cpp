@@ -79,6 +79,24 @@ TEST_F(ScenePixels, NearThingsCoverFarOnesAndGlassBlendsFromTheBack) {
     EXPECT_THAT(At({0, 2.8f, 8}), Shows(kWhite));
 }
 
+TEST_F(ScenePixels, SlantedEdgesAreSmoothedAndFlatColoursKeptExactly) {
+    Card({0, 0, 5}, 2, kWhite).GetNode().SetEulerAngles({0, 0, 10});
+    const Texture picture = mScreen.Capture();
+    // Most rows that cross the card's steep left edge have a pixel between black and white, as with four samples.
+    int rows = 0, between = 0;
+    for (int y = 110; y < 190; ++y) {
+        ++rows;
+        for (int x = 40; x < 100; ++x)
+            if (const float r = picture.At(x, y).r; r > 0.1f && r < 0.9f) {
+                ++between;
+                break;
+            }
+    }
+    EXPECT_GT(between, rows * 2 / 3);
+    EXPECT_THAT(At({0, 0, 5}), Shows(kWhite));
+    EXPECT_EQ(picture.At(5, 5), kBlack);
+}
+
 TEST_F(ScenePixels, BacksAreHiddenButMirroredFrontsAreNot) {
     Node& card = Card({0, 0, 5}, 1, kRed).GetNode();
     card.SetLocalScale({-1, 1, 1});

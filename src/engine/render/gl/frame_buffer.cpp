@@ -4,29 +4,35 @@
 
 namespace engine {
 
-FrameBuffer::FrameBuffer(int samples) {
-    glGetIntegerv(GL_MAX_SAMPLES, &mSamples);
-    mSamples = std::min(mSamples, samples);
-}
-
 void FrameBuffer::Bind(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, mName);
     glViewport(0, 0, size.x, size.y);
     if (std::exchange(mSize, size) == size) return;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, mSamples, format, size.x, size.y);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (mColors == Colors::Sampled) {
+        // Not immutable storage: a new size keeps the same name.
+        glBindTexture(GL_TEXTURE_2D, mColorTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mColorTexture, 0);
+    } else {
+        attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glGetError() == GL_OUT_OF_MEMORY || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error("the GPU cannot draw a picture of {}x{}", size.x, size.y);
 }
 
-void FrameBuffer::ResolveInto(FrameBuffer& other) const {
-    other.Bind(mSize);
-    CopyTo(other.mName, false);
+void FrameBuffer::BindColors(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, mColorTexture);
 }
 
 void FrameBuffer::CopyToTexture(GLuint texture) const {

@@ -2,12 +2,11 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/gl/canvas_pass.h"
+#include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/preload.h"
 
 namespace engine {
 namespace {
-
-constexpr int kSamples = 4;
 
 std::vector<Ref<Camera>> LiveCameras() {
     std::vector<Ref<Camera>> cameras = Roster<Camera>::All();
@@ -51,34 +50,35 @@ public:
     }
 
     const FrameBuffer& DrawAside(const Camera& camera, Vec2i size) {
-        mAsideSamples.Bind(size);
+        mAsideWorld.Bind(size);
         ClearTo(kClear);
-        mScene.DrawCamera(camera, mAsideSamples, size);
-        mAsideSamples.ResolveInto(mAside);
+        mScene.DrawCamera(camera, mAsideWorld, size);
+        mSmoothing.Apply(mAsideWorld, mAside);
         return mAside;
     }
 
     const FrameBuffer& Picture() const { return mPicture; }
 
 private:
-    /// Only the world is multisampled: the canvas has smooth edges of its own.
+    /// Only the world is smoothed: the canvas has smooth edges of its own.
     void DrawToScreen(std::span<const Ref<Camera>> cameras) {
         const Vec2i size = Screen::Size();
         if (cameras.empty() || cameras.front()->clear == Clear::Depth) {
-            (cameras.empty() ? mPicture : mSamples).Bind(size);
+            (cameras.empty() ? mPicture : mWorld).Bind(size);
             ClearTo(kBlack);
         }
-        for (const Ref<Camera>& camera : cameras) mScene.DrawCamera(*camera, mSamples, size);
-        if (!cameras.empty()) mSamples.ResolveInto(mPicture);
+        for (const Ref<Camera>& camera : cameras) mScene.DrawCamera(*camera, mWorld, size);
+        if (!cameras.empty()) mSmoothing.Apply(mWorld, mPicture);
     }
 
     DrawStats mStats;
     TextureCache mTextures;
     ScenePass mScene{mTextures, mStats};
     CanvasPass mCanvas{mTextures, mScene, mStats};
-    FrameBuffer mSamples{kSamples}, mPicture;
-    FrameBuffer mAsideSamples{kSamples}, mAside;  ///< for render textures and snapshots
-    FrameBuffer mWarm{kSamples};                  ///< out of sight, for `Preload::surfaces`
+    EdgeSmoothing mSmoothing;
+    FrameBuffer mWorld{FrameBuffer::Colors::Sampled}, mPicture;
+    FrameBuffer mAsideWorld{FrameBuffer::Colors::Sampled}, mAside;  ///< for render textures and snapshots
+    FrameBuffer mWarm;                                              ///< out of sight, for `Preload::surfaces`
     bool mWarming = true;
 };
 

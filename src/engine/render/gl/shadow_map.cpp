@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr Vec2i kTexels{512, 1024};  // across and along the road
+constexpr Vec2i kTexels{256, 512};  // across and along the road; finer costs the rasteriser more than it shows
 constexpr float kSmallestSpan = 8;
 /// The map grows and shrinks in steps and moves by whole texels, so that still shadows do not crawl.
 constexpr float kSpanStep = 1.25f;

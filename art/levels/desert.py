@@ -89,9 +89,10 @@ LEVELS = [
         put("BoostLane", 1060),
         task="hitObstacle5",
     ),
-    # Manoeuvres. A column of tanks crosses from both sides, under the guns of its escort.
+    # Manoeuvres. A column of tanks crosses from both sides, under the guns of its escort; a warlord brings up the rear.
     Level(
-        "Desert", 1250, "raider scout | gunner <scout | gunner <brawler* | gunner <raider scout | gunner <scout",
+        "Desert", 1250,
+        "raider scout | gunner <scout | gunner <brawler* | gunner <raider scout | warlord <gunner scout",
         put("Helicopter", 60),
         put("Tank", 220, meets=5),
         put("Tank", 380, meets=4, mirrored=True),

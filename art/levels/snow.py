@@ -23,9 +23,10 @@ LEVELS = [
         wall("Snowman", 1010),
         task="hitObstacle8", scenery=SLOPES,
     ),
-    # Giant Slalom. Gates of icicles from side to side, each with a boost in it, and a reaper on your tail.
+    # Giant Slalom. Gates of icicles from side to side, each with a boost in it, and a warlord's gang round you:
+    # he leads the way, and his reaper and gunner ride on your tail.
     Level(
-        "Snow", 1400, "boxer scout | reaper <scout | sawyer <brawler* scout | raider <reaper scout",
+        "Snow", 1400, "boxer scout | warlord <reaper <gunner | sawyer <brawler* scout | raider <reaper scout",
         [(across("Icicles", 150 + 130 * i, x - 5, x + 5), put("BoostPad", 150 + 130 * i, x))
          for i, x in enumerate((-1.5, 1.5, -1.5, 1.5))],
         put("Helicopter", 560),

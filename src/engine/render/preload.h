@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/roster.h"
 
@@ -24,6 +26,16 @@ public:
         fields("textures", textures);
         fields("surfaces", surfaces);
     }
+
+private:
+    /// The picture of an atlas is loaded as the atlas, which tells the renderer how finely the canvas shows it.
+    void OnCreate() override {
+        for (const TextureRef& texture : textures)
+            if (texture && Resources::Exists(texture->Path(), "json"))
+                mAtlases.push_back(Resources::Load<SpriteAtlas>(texture->Path()));
+    }
+
+    std::vector<std::shared_ptr<const SpriteAtlas>> mAtlases;
 };
 
 }  // namespace engine

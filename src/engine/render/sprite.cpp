@@ -47,6 +47,7 @@ SpriteAtlas SpriteAtlas::Load(std::string_view name) {
     AtlasFile file;
     ReadResource(path, file);
     const TextureRef texture = Resources::Load<Texture>(path);
+    texture->SetCanvasDetail(file.pixelsPerUnit);
     SpriteAtlas atlas;
     for (const auto& [key, entry] : file.sprites)
         atlas.mSprites[key] = std::make_shared<const Sprite>(

@@ -1,5 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <bit>
+#include <cmath>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -57,6 +60,14 @@ std::vector<uint8_t> Texture::TakePixels() const {
     if (mFile.empty()) return {};
     Pixels();
     return std::exchange(mPixels, {});
+}
+
+int Texture::HalvingsFor(float screenPixelsPerUnit) const {
+    if (mCanvasPixelsPerUnit <= 0 || screenPixelsPerUnit <= 0 || mFormat != Format::Rgba) return 0;
+    // A little slack, so that a screen of exactly half the picture's detail takes the half.
+    const int wanted = static_cast<int>(std::floor(std::log2(mCanvasPixelsPerUnit / screenPixelsPerUnit) + 0.01f));
+    const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(std::min(mSize.x, mSize.y)))) - 1;
+    return Clamp(wanted, 0, possible);
 }
 
 Color Texture::At(int x, int y) const {

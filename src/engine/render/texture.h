@@ -43,6 +43,14 @@ public:
     /// for; for one that has, nothing. The renderer takes them when it sends the whole picture to the GPU.
     std::vector<uint8_t> TakePixels() const;
 
+    /// A picture for the canvas, with this many of its pixels to a canvas unit. The GPU keeps it no finer than the
+    /// screen shows it, so a small screen holds a smaller copy.
+    void SetCanvasDetail(float pixelsPerUnit) const { mCanvasPixelsPerUnit = pixelsPerUnit; }
+    /// How many times the GPU's copy is halved each way when the screen has this many pixels to a canvas unit.
+    int HalvingsFor(float screenPixelsPerUnit) const;
+    /// The canvas's own scale, which the canvases keep up to date: the screen's pixels to a canvas unit, at the most.
+    static inline float sScreenPixelsPerUnit = 0;
+
     /// Rises with every edit.
     uint64_t Revision() const { return mRevision; }
     uint64_t RowRevision(int row) const { return mRowRevisions[static_cast<size_t>(row)]; }
@@ -63,6 +71,7 @@ private:
     mutable std::vector<uint8_t> mPixels;
     std::vector<uint64_t> mRowRevisions;
     uint64_t mRevision = 1;
+    mutable float mCanvasPixelsPerUnit = 0;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ void Canvas::FitToScreen() {
     const Vec2 screen = Screen::Size();
     const Vec2 unitsPerPixel = mMinSize / screen;
     Frame().SetSize(glm::max(screen * std::max(unitsPerPixel.x, unitsPerPixel.y), mMinSize));
+    Texture::sScreenPixelsPerUnit = std::max(Texture::sScreenPixelsPerUnit, ScaleFactor());
 }
 
 float Canvas::ScaleFactor() const {

@@ -38,5 +38,17 @@ TEST_F(TextureTest, LetsGoOfAPicturesPixelsButNeverOfAnEdit) {
     EXPECT_EQ(made.Pixels()[0], 200);
 }
 
+TEST_F(TextureTest, ACanvasPictureIsHalvedUntilItIsNoFinerThanTheScreen) {
+    Texture atlas(Vec2i(64, 16));
+    EXPECT_EQ(atlas.HalvingsFor(0.75f), 0) << "not a canvas picture";
+    atlas.SetCanvasDetail(1.5f);
+    for (const auto& [screen, halvings] :
+         {std::pair{1.5f, 0}, {2.f, 0}, {1.f, 0}, {0.75f, 1}, {0.5f, 1}, {0.375f, 2}, {0.f, 0}, {0.001f, 4}})
+        EXPECT_EQ(atlas.HalvingsFor(screen), halvings) << screen;
+    Texture glyphs(Vec2i(64), Texture::Format::Red);
+    glyphs.SetCanvasDetail(1.5f);
+    EXPECT_EQ(glyphs.HalvingsFor(0.375f), 0);
+}
+
 }  // namespace
 }  // namespace engine

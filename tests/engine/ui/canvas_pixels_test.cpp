@@ -120,6 +120,15 @@ TEST_F(CanvasPixels, PicturesStandUprightAndSlicedCornersKeepTheirSize) {
     EXPECT_EQ(Look({{-150, 50}, {-50, 50}, {50, 50}, {150, -50}}), "grgb");
 }
 
+TEST_F(CanvasPixels, APictureKeptSmallerOnTheGpuShowsTheSame) {
+    const SpriteRef sprite = Drawn({"rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg", "bbbbwwww", "bbbbwwww", "bbbbwwww",
+                                    "bbbbwwww"});
+    sprite->texture->SetCanvasDetail(4 * Texture::sScreenPixelsPerUnit);
+    ASSERT_EQ(sprite->texture->HalvingsFor(Texture::sScreenPixelsPerUnit), 2);
+    Box(*mCanvas, kWhite, {200, 200}).sprite = sprite;
+    EXPECT_EQ(Look({{-50, 50}, {50, 50}, {-50, -50}, {50, -50}}), "rgbw");
+}
+
 TEST_F(CanvasPixels, WorldObjectsOnACanvasTakeTheirPlaceInTheTree) {
     Box(*mCanvas, kRed, {300, 300});
     Node& node = Node::Create("Sprite", mCanvas);

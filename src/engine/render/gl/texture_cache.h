@@ -24,10 +24,11 @@ private:
     struct Copy {
         GlTexture name;
         uint64_t revision = 0;
+        int halvings = 0;
     };
 
-    static void Allocate(const Texture& texture);
-    static void SendChanges(const Texture& texture, uint64_t sinceRevision);
+    static void Allocate(const Texture& texture, int halvings);
+    static void SendChanges(const Texture& texture, uint64_t sinceRevision, int halvings);
     bool Holds(const TextureRef& texture) const;
 
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> mCopies;

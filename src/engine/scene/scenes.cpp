@@ -1,5 +1,9 @@
 #include "engine/scene/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/templates.h"
@@ -30,7 +34,8 @@ void Scenes::Send(std::string_view nodeName, std::string_view method, std::strin
 }
 
 void Scenes::RunPendingLoads() {
-    for (const Request& request : std::exchange(mPending, {})) {
+    const std::vector<Request> requests = std::exchange(mPending, {});
+    for (const Request& request : requests) {
         if (request.mode == LoadMode::Single) {
             Service<SceneGraph>().Unload();
             mCurrent = request.name;
@@ -38,6 +43,10 @@ void Scenes::RunPendingLoads() {
         Guard("loading a scene", [&] { Instantiate("Scenes/" + request.name); });
         mLoaded();
     }
+#ifdef __GLIBC__
+    // The allocator keeps what the scene before let go of, tens of megabytes of it, unless told to hand it back.
+    if (!requests.empty()) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -85,14 +85,17 @@ bool Lookout::IsRoad(float x, float z) const {
     constexpr float kGrain = 0.5f, kRowLength = 2;
     constexpr float kEyeHeight = 8, kDeepest = 1.5f;
 
-    const std::pair cell{ToInt(std::round(x / kGrain)), ToInt(std::round(z / kRowLength))};
-    const auto [known, isNew] = mRoad.try_emplace(cell);
-    if (isNew) {
-        const Vec3 eye{static_cast<float>(cell.first) * kGrain, kEyeHeight,
-                       static_cast<float>(cell.second) * kRowLength};
-        known->second = Physics::Raycast(eye, -kUp, kEyeHeight + kDeepest, Layers::Mask({"Road"})).has_value();
+    const int column = ToInt(std::round(x / kGrain)), rowNumber = ToInt(std::round(z / kRowLength));
+    const auto [row, isNew] = mRoad.try_emplace(rowNumber);
+    if (isNew) row->second.fill(-1);
+    const size_t slot = static_cast<size_t>(Clamp(column + kRowMiddle, 0, static_cast<int>(Row{}.size()) - 1));
+    if (column + kRowMiddle != static_cast<int>(slot)) throw Error("the bot looked {} units off the road", x);
+    signed char& known = row->second[slot];
+    if (known < 0) {
+        const Vec3 eye{static_cast<float>(column) * kGrain, kEyeHeight, static_cast<float>(rowNumber) * kRowLength};
+        known = Physics::Raycast(eye, -kUp, kEyeHeight + kDeepest, Layers::Mask({"Road"})).has_value() ? 1 : 0;
     }
-    return known->second;
+    return known == 1;
 }
 
 }  // namespace playtest

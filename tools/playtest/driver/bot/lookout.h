@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/scene/game_scene.h"
@@ -36,7 +38,7 @@ public:
     void Look(const battle::GameScene& scene);
 
     const std::vector<Patch>& Patches() const { return mPatches; }
-    /// There is road under that point.
+    /// There is road under that point, which lies within 16 units of the middle.
     bool IsRoad(float x, float z) const;
 
 private:
@@ -48,9 +50,14 @@ private:
     void Note(const engine::Collider& collider, const vehicles::Car& car, float seconds);
     void NoteHazard(const engine::Collider& collider, float weight, float seconds);
 
+    /// What the rays found of one row of cells across the road: unknown, road or none.
+    using Row = std::array<signed char, 64>;
+    static constexpr int kRowMiddle = 32;
+
     std::vector<Patch> mPatches;
     std::map<uint64_t, Sighting> mSightings;  // by the collider's serial
-    mutable std::map<std::pair<int, int>, bool> mRoad;
+    // Planning asks thousands of times a look, so the answers are kept in rows across the road.
+    mutable std::unordered_map<int, Row> mRoad;  // by the row's number along the road
     double mLastLook = 0;
 };
 

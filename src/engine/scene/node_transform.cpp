@@ -11,6 +11,7 @@ Quat Mirrored(Quat turn, Vec3 parentScale) {
 }
 
 Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
+    if (divisor == kOne) return value;  // as most nodes are, and dividing by one changes nothing
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
     return value;
 }

@@ -38,8 +38,23 @@ public:
     void Look(const battle::GameScene& scene);
 
     const std::vector<Patch>& Patches() const { return mPatches; }
-    /// There is road under that point, which lies within 16 units of the middle.
-    bool IsRoad(float x, float z) const;
+    /// What the rays find of one row across the road, each spot looked at the first time it is asked of.
+    class RoadRow {
+    public:
+        /// There is road under that point of the row, which lies within 16 units of the middle.
+        bool IsRoad(float x) const;
+
+    private:
+        friend class Lookout;
+        RoadRow(std::array<signed char, 64>& spots, int number) : mSpots(spots), mNumber(number) {}
+
+        std::array<signed char, 64>& mSpots;  // unknown, road or none
+        int mNumber;                          // along the road
+    };
+
+    /// The row across the road at `z`.
+    RoadRow RowAt(float z) const;
+    bool IsRoad(float x, float z) const { return RowAt(z).IsRoad(x); }
 
 private:
     struct Sighting {
@@ -50,14 +65,10 @@ private:
     void Note(const engine::Collider& collider, const vehicles::Car& car, float seconds);
     void NoteHazard(const engine::Collider& collider, float weight, float seconds);
 
-    /// What the rays found of one row of cells across the road: unknown, road or none.
-    using Row = std::array<signed char, 64>;
-    static constexpr int kRowMiddle = 32;
-
     std::vector<Patch> mPatches;
     std::map<uint64_t, Sighting> mSightings;  // by the collider's serial
     // Planning asks thousands of times a look, so the answers are kept in rows across the road.
-    mutable std::unordered_map<int, Row> mRoad;  // by the row's number along the road
+    mutable std::unordered_map<int, std::array<signed char, 64>> mRoad;  // by the row's number along the road
     double mLastLook = 0;
 };
 

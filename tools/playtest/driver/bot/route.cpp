@@ -81,12 +81,12 @@ struct Near {
     float dz;
 };
 
-Ground Survey(const Lookout& lookout, std::span<const Near> near, float x, float z, float seconds) {
+Ground Survey(const Lookout::RoadRow& road, std::span<const Near> near, float x, float seconds) {
     Ground ground;
     for (const auto [patch, dz] : near) Weigh(*patch, x, dz, seconds, ground);
     constexpr float kRoadHalfWidth = 7.5f;
     for (const float side : {-kHalfWidth, 0.f, kHalfWidth})
-        if (!lookout.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth), z)) ground.lowRisk += kHole;
+        if (!road.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth))) ground.lowRisk += kHole;
     return ground;
 }
 
@@ -102,10 +102,11 @@ Ways Advance(const Lookout& lookout, const Approach& approach, const Ways& ways,
     near.clear();
     for (const Patch& patch : lookout.Patches())
         if (const float dz = OutsideAlong(patch, z, seconds); !(dz > kHalfLength)) near.push_back({&patch, dz});
+    const Lookout::RoadRow road = lookout.RowAt(z);
     Ways next;
     for (int lane = 0; lane < kLanes; ++lane) {
         const float x = LaneX(lane);
-        const Ground ground = Survey(lookout, near, x, z, seconds);
+        const Ground ground = Survey(road, near, x, seconds);
         const float pull = approach.fightX ? kOffTarget * std::abs(x - *approach.fightX) : kOffCenter * std::abs(x);
         for (int from = std::max(lane - reach, 0); from <= std::min(lane + reach, kLanes - 1); ++from) {
             Way way = ways[from];

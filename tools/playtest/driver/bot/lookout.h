@@ -54,7 +54,6 @@ public:
 
     /// The row across the road at `z`.
     RoadRow RowAt(float z) const;
-    bool IsRoad(float x, float z) const { return RowAt(z).IsRoad(x); }
 
 private:
     struct Sighting {

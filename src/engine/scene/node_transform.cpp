@@ -10,7 +10,18 @@ Quat Mirrored(Quat turn, Vec3 parentScale) {
     return {turn.w, turn.x * y * z, turn.y * x * z, turn.z * x * y};
 }
 
+bool IsPlain(const Transform& local) {
+    return local.position == kZero && local.rotation == kIdentity && local.scale == kOne;
+}
+
+bool IsNonZeroAndFinite(Vec3 point) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (point[axis] == 0 || !std::isfinite(point[axis])) return false;
+    return true;
+}
+
 Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
+    if (divisor == kOne) return value;  // as most nodes are, and dividing by one changes nothing
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
     return value;
 }
@@ -57,6 +68,9 @@ Vec3 Node::WorldScale() const {
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = mParent != nullptr ? mParent->InverseTransformPoint(world) : world;
+    // Most nodes only hold others together. Through one that is not moved, turned or scaled the sum below adds zeros to
+    // the point, which leaves every coordinate that is neither zero, whose sign it could change, nor infinite.
+    if (IsPlain(mLocal) && IsNonZeroAndFinite(inParent)) return inParent;
     return DividedOrZero(Inverse(mLocal.rotation) * (inParent - mLocal.position), mLocal.scale);
 }
 

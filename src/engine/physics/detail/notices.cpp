@@ -74,7 +74,9 @@ void Notices::FindOverlaps(ShapeIndex& shapes) {
     for (const Shape* shape : shapes.Moved()) {
         const Vec3 travel = TravelOf(*shape);
         const Bounds swept{shape->bounds.min - glm::max(travel, 0.f), shape->bounds.max - glm::min(travel, 0.f)};
-        shapes.ForEachNear(swept, World().settings.Meets(shape->layer), [&](const Shape& other) {
+        LayerMask layers = World().settings.Meets(shape->layer);
+        if (!shape->trigger) layers &= shapes.LayersWithTriggers();
+        shapes.ForEachNear(swept, layers, [&](const Shape& other) {
             if (!(shape->trigger || other.trigger) || shape->body == other.body) return;
             // Of two that moved, the faster does the test, as its swept bounds are the ones that matter.
             const auto rank = [](const Shape& of) { return std::pair(SqrLength(TravelOf(of)), of.collider.Serial()); };

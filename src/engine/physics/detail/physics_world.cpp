@@ -100,6 +100,17 @@ void PhysicsWorld::Dynamics::solveConstraints(btContactSolverInfo& info) {
         if (body->IsAwake()) body->LimitVelocity();
 }
 
+// As Bullet's own, less the sleeping bodies: it would move them ahead too, though where to is read only while they are
+// awake, and worked out afresh in the step that wakes them. No body is damped by Bullet, so their velocities hold.
+void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar step) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        body.applyDamping(step);
+        body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
+    }
+}
+
 Shape& ShapeOf(const btCollisionObject& object, int index) {
     if (btRigidBody::upcast(&object) == nullptr) return *static_cast<Shape*>(object.getUserPointer());
     return static_cast<const Body*>(object.getUserPointer())->SolidAt(index);

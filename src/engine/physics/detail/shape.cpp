@@ -65,6 +65,7 @@ void ShapeIndex::File(Shape& shape) {
     shape.trigger = shape.collider.IsTrigger();
     shape.filed = true;
     LayerOf(shape).shapes.push_back(&shape);
+    if (shape.trigger && LayerOf(shape).triggers++ == 0) mLayersWithTriggers |= MaskOf(shape.layer);
     if (shape.body != nullptr && !shape.trigger) shape.body->AddSolid(shape);
     MarkStale(shape);
 }
@@ -73,6 +74,7 @@ void ShapeIndex::Unfile(Shape& shape) {
     DropFixture(shape);
     if (shape.body != nullptr && !shape.trigger) shape.body->RemoveSolid(shape);
     std::erase(LayerOf(shape).shapes, &shape);
+    if (shape.trigger && --LayerOf(shape).triggers == 0) mLayersWithTriggers &= ~MaskOf(shape.layer);
     if (std::exchange(shape.stale, false)) std::erase(LayerOf(shape).stale, &shape);
     if (std::exchange(shape.moved, false)) std::erase(mMoved, &shape);
     shape.filed = false;

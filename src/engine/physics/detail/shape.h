@@ -56,6 +56,8 @@ public:
             for (Shape* shape : mLayers[static_cast<size_t>(std::countr_zero(layers))].shapes)
                 if (Touch(shape->bounds, bounds)) visit(*shape);
     }
+    /// The layers that hold a trigger: only there can a solid shape overlap one.
+    LayerMask LayersWithTriggers() const { return mLayersWithTriggers; }
     /// The shapes whose `moved` is set.
     std::span<Shape* const> Moved() const { return mMoved; }
     void ForgetMoves();
@@ -67,6 +69,7 @@ private:
     struct Layer {
         std::vector<Shape*> shapes;
         std::vector<Shape*> stale;
+        int triggers = 0;  // of `shapes`
     };
 
     static bool Touch(const Bounds& a, const Bounds& b) {
@@ -86,6 +89,7 @@ private:
     std::array<Layer, Layers::kCount> mLayers;
     std::vector<Shape*> mUnfiled;
     std::vector<Shape*> mMoved;
+    LayerMask mLayersWithTriggers = 0;
 };
 
 }  // namespace engine::detail

@@ -81,18 +81,32 @@ void Lookout::NoteHazard(const Collider& collider, float weight, float seconds) 
         mPatches.push_back({Patch::Kind::Hazard, seen.swept, {}, weight * kSweptShare});
 }
 
-bool Lookout::IsRoad(float x, float z) const {
-    constexpr float kGrain = 0.5f, kRowLength = 2;
+namespace {
+
+constexpr float kGrain = 0.5f, kRowLength = 2;  // of a spot across and along the road
+constexpr int kMiddleSpot = 32;
+
+}  // namespace
+
+Lookout::RoadRow Lookout::RowAt(float z) const {
+    const int number = ToInt(std::round(z / kRowLength));
+    const auto [row, isNew] = mRoad.try_emplace(number);
+    if (isNew) row->second.fill(-1);
+    return {row->second, number};
+}
+
+bool Lookout::RoadRow::IsRoad(float x) const {
     constexpr float kEyeHeight = 8, kDeepest = 1.5f;
 
-    const std::pair cell{ToInt(std::round(x / kGrain)), ToInt(std::round(z / kRowLength))};
-    const auto [known, isNew] = mRoad.try_emplace(cell);
-    if (isNew) {
-        const Vec3 eye{static_cast<float>(cell.first) * kGrain, kEyeHeight,
-                       static_cast<float>(cell.second) * kRowLength};
-        known->second = Physics::Raycast(eye, -kUp, kEyeHeight + kDeepest, Layers::Mask({"Road"})).has_value();
+    const int spot = ToInt(std::round(x / kGrain));
+    if (spot + kMiddleSpot < 0 || spot + kMiddleSpot >= static_cast<int>(mSpots.size()))
+        throw Error("the bot looked {} units off the road", x);
+    signed char& known = mSpots[static_cast<size_t>(spot + kMiddleSpot)];
+    if (known < 0) {
+        const Vec3 eye{static_cast<float>(spot) * kGrain, kEyeHeight, static_cast<float>(mNumber) * kRowLength};
+        known = Physics::Raycast(eye, -kUp, kEyeHeight + kDeepest, Layers::Mask({"Road"})).has_value() ? 1 : 0;
     }
-    return known->second;
+    return known == 1;
 }
 
 }  // namespace playtest

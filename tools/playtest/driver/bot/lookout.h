@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/scene/game_scene.h"
@@ -36,8 +38,22 @@ public:
     void Look(const battle::GameScene& scene);
 
     const std::vector<Patch>& Patches() const { return mPatches; }
-    /// There is road under that point.
-    bool IsRoad(float x, float z) const;
+    /// What the rays find of one row across the road, each spot looked at the first time it is asked of.
+    class RoadRow {
+    public:
+        /// There is road under that point of the row, which lies within 16 units of the middle.
+        bool IsRoad(float x) const;
+
+    private:
+        friend class Lookout;
+        RoadRow(std::array<signed char, 64>& spots, int number) : mSpots(spots), mNumber(number) {}
+
+        std::array<signed char, 64>& mSpots;  // unknown, road or none
+        int mNumber;                          // along the road
+    };
+
+    /// The row across the road at `z`.
+    RoadRow RowAt(float z) const;
 
 private:
     struct Sighting {
@@ -50,7 +66,8 @@ private:
 
     std::vector<Patch> mPatches;
     std::map<uint64_t, Sighting> mSightings;  // by the collider's serial
-    mutable std::map<std::pair<int, int>, bool> mRoad;
+    // Planning asks thousands of times a look, so the answers are kept in rows across the road.
+    mutable std::unordered_map<int, std::array<signed char, 64>> mRoad;  // by the row's number along the road
     double mLastLook = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/driver/bot/route.h"
 
 #include <array>
+#include <span>
 
 namespace playtest {
 namespace {
@@ -50,12 +51,16 @@ float Outside(float value, float low, float high) {
     return std::max(low - value, value - high);
 }
 
-/// Adds what one patch, where it will be by then, makes of the ground at (x, z).
-void Weigh(const Patch& patch, float x, float z, float seconds, Ground& ground) {
+/// How far ahead of or behind the patch, where it will be by then, the car is at `z`; negative within it.
+float OutsideAlong(const Patch& patch, float z, float seconds) {
+    return Outside(z - (patch.velocity * seconds).z, patch.bounds.min.z, patch.bounds.max.z);
+}
+
+/// Adds what one patch, where it will be by then, makes of the ground at (x, z). It must lie within a car's length
+/// along the road: `dz` is its `OutsideAlong`.
+void Weigh(const Patch& patch, float x, float dz, float seconds, Ground& ground) {
     const Vec3 shift = patch.velocity * seconds;
     const float dx = Outside(x - shift.x, patch.bounds.min.x, patch.bounds.max.x);
-    const float dz = Outside(z - shift.z, patch.bounds.min.z, patch.bounds.max.z);
-    if (dz > kHalfLength) return;
     if (patch.kind == Patch::Kind::Hazard) {
         const float gap = dx - kHalfWidth - std::abs(patch.velocity.x) * kStepSeconds;
         // Deeper in is worse, so that a hit that cannot be avoided still has a way out.
@@ -70,24 +75,38 @@ void Weigh(const Patch& patch, float x, float z, float seconds, Ground& ground) 
     }
 }
 
-Ground Survey(const Lookout& lookout, float x, float z, float seconds) {
+/// A patch that lies within a car's length of a row, and how far along the road from it.
+struct Near {
+    const Patch* patch;
+    float dz;
+};
+
+Ground Survey(const Lookout::RoadRow& road, std::span<const Near> near, float x, float seconds) {
     Ground ground;
-    for (const Patch& patch : lookout.Patches()) Weigh(patch, x, z, seconds, ground);
+    for (const auto [patch, dz] : near) Weigh(*patch, x, dz, seconds, ground);
     constexpr float kRoadHalfWidth = 7.5f;
     for (const float side : {-kHalfWidth, 0.f, kHalfWidth})
-        if (!lookout.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth), z)) ground.lowRisk += kHole;
+        if (!road.IsRoad(Clamp(x + side, -kRoadHalfWidth, kRoadHalfWidth))) ground.lowRisk += kHole;
     return ground;
 }
 
 using Ways = std::array<Way, kLanes>;
 
 /// The cheapest way into each lane, one step further on, at `z` and `speed`.
-Ways Advance(const Lookout& lookout, const Approach& approach, const Ways& ways, int step, float z, float speed) {
+/// `near` is room for the patches of one row, kept from step to step.
+Ways Advance(const Lookout& lookout, const Approach& approach, const Ways& ways, int step, float z, float speed,
+             std::vector<Near>& near) {
     const int reach = std::max(1, ToInt(std::round(speed * kSidewaysShare * kStepSeconds / kLaneWidth)));
+    const float seconds = static_cast<float>(step) * kStepSeconds;
+    // What lies further along than a car's length counts for no lane of the row.
+    near.clear();
+    for (const Patch& patch : lookout.Patches())
+        if (const float dz = OutsideAlong(patch, z, seconds); !(dz > kHalfLength)) near.push_back({&patch, dz});
+    const Lookout::RoadRow road = lookout.RowAt(z);
     Ways next;
     for (int lane = 0; lane < kLanes; ++lane) {
         const float x = LaneX(lane);
-        const Ground ground = Survey(lookout, x, z, static_cast<float>(step) * kStepSeconds);
+        const Ground ground = Survey(road, near, x, seconds);
         const float pull = approach.fightX ? kOffTarget * std::abs(x - *approach.fightX) : kOffCenter * std::abs(x);
         for (int from = std::max(lane - reach, 0); from <= std::min(lane + reach, kLanes - 1); ++from) {
             Way way = ways[from];
@@ -110,6 +129,7 @@ Route PlanRoute(const Lookout& lookout, const Approach& approach) {
     float z = approach.position.z;
     float speed = approach.speed;
     Ways ways;
+    std::vector<Near> near;
     Way& start = ways[Clamp(ToInt(std::round(approach.position.x / kLaneWidth)) + kMiddleLane, 0, kLanes - 1)];
     start.cost = 0;
     if (approach.position.y > kAirborne) start.landingZ = z + speed * kFlightSeconds * 0.7f;
@@ -117,7 +137,7 @@ Route PlanRoute(const Lookout& lookout, const Approach& approach) {
     for (int step = 1; step <= kSteps && z < approach.position.z + Lookout::kSight; ++step) {
         speed = MoveTowards(speed, approach.wantedSpeed, kSpeedChange * kStepSeconds);
         z += speed * kStepSeconds;
-        ways = Advance(lookout, approach, ways, step, z, speed);
+        ways = Advance(lookout, approach, ways, step, z, speed, near);
     }
     const Way& best = *std::ranges::min_element(ways, {}, &Way::cost);
     return {LaneX(best.aimLane), best.risk};

@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+/// The canvas's atlases; any other, such as the effects', is drawn in the world.
+constexpr std::string_view kCanvasAtlases = "UI/Atlas/";
+
 struct AtlasFile {
     struct Entry {
         Vec4 rect, border;
@@ -43,11 +46,12 @@ void Transfer(const Field& field, SpriteRef& sprite) {
 }
 
 SpriteAtlas SpriteAtlas::Load(std::string_view name) {
-    const std::string path = fmt::format("{}{}", name.find('/') == std::string_view::npos ? "UI/Atlas/" : "", name);
+    const bool forCanvas = name.find('/') == std::string_view::npos || name.starts_with(kCanvasAtlases);
+    const std::string path = fmt::format("{}{}", name.find('/') == std::string_view::npos ? kCanvasAtlases : "", name);
     AtlasFile file;
     ReadResource(path, file);
     const TextureRef texture = Resources::Load<Texture>(path);
-    texture->SetCanvasDetail(file.pixelsPerUnit);
+    if (forCanvas) texture->SetCanvasDetail(file.pixelsPerUnit);
     SpriteAtlas atlas;
     for (const auto& [key, entry] : file.sprites)
         atlas.mSprites[key] = std::make_shared<const Sprite>(

@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
+/// Truncates rather than rounds down, which is the same for a number that is not negative and needs no call.
 uint8_t ToByte(float share) {
-    return static_cast<uint8_t>(std::floor(std::min(std::max(share, 0.f), 1.f) * 255 + 0.5f));
+    return static_cast<uint8_t>(std::min(std::max(share, 0.f), 1.f) * 255 + 0.5f);
 }
 
 void Store(DrawVertex& out, Vec3 position, Vec2 uv, Color color) {

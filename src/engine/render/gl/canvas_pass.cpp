@@ -32,11 +32,14 @@ CanvasPass::CanvasPass(TextureCache& textures, ScenePass& scene, DrawStats& stat
                                          {1, GL_FLOAT, offsetof(CanvasListVertex, edge)},
                                          {1, GL_FLOAT, offsetof(CanvasListVertex, sharpness)}}) {}
 
-void CanvasPass::Draw() {
+void CanvasPass::Prepare() {
     mList.Build();
     mVertices.clear();
     for (const auto& batch : mList.Batches())
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
+}
+
+void CanvasPass::Draw() {
     mBuffer.Upload<CanvasListVertex>(mVertices);
 
     const Mat4 projection = PixelsToClipSpace();

@@ -12,6 +12,9 @@ class CanvasPass {
 public:
     CanvasPass(TextureCache& textures, ScenePass& scene, DrawStats& stats);
 
+    /// The work that needs no GPU: it may go on while the GPU draws the world.
+    void Prepare();
+    /// After `Prepare`.
     void Draw();
 
 private:

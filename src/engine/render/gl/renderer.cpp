@@ -39,7 +39,11 @@ public:
             if (camera->target)
                 DrawAside(*camera, camera->target->Size()).CopyToTexture(mTextures.Bind(camera->target));
         std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
-        DrawToScreen(cameras);
+        DrawWorld(cameras);
+        // The GPU starts on the world while the canvas is laid out; smoothing the world has to wait for it.
+        glFlush();
+        mCanvas.Prepare();
+        if (!cameras.empty()) mSmoothing.Apply(mWorld, mPicture);
         mCanvas.Draw();
         mTextures.Preload();
         if (mWarming && std::ranges::any_of(Roster<Preload>::All(), [](const Ref<Preload>& preload) {
@@ -60,15 +64,15 @@ public:
     const FrameBuffer& Picture() const { return mPicture; }
 
 private:
-    /// Only the world is smoothed: the canvas has smooth edges of its own.
-    void DrawToScreen(std::span<const Ref<Camera>> cameras) {
+    /// Into `mWorld`, to be smoothed into the picture; only the world is, as the canvas has smooth edges of its own.
+    /// With no camera the picture is cleared instead.
+    void DrawWorld(std::span<const Ref<Camera>> cameras) {
         const Vec2i size = Screen::Size();
         if (cameras.empty() || cameras.front()->clear == Clear::Depth) {
             (cameras.empty() ? mPicture : mWorld).Bind(size);
             ClearTo(kBlack);
         }
         for (const Ref<Camera>& camera : cameras) mScene.DrawCamera(*camera, mWorld, size);
-        if (!cameras.empty()) mSmoothing.Apply(mWorld, mPicture);
     }
 
     DrawStats mStats;

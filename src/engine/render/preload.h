@@ -5,8 +5,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/node.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/roster.h"
 
 namespace engine {

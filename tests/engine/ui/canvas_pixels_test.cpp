@@ -121,8 +121,8 @@ TEST_F(CanvasPixels, PicturesStandUprightAndSlicedCornersKeepTheirSize) {
 }
 
 TEST_F(CanvasPixels, APictureKeptSmallerOnTheGpuShowsTheSame) {
-    const SpriteRef sprite = Drawn({"rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg", "bbbbwwww", "bbbbwwww", "bbbbwwww",
-                                    "bbbbwwww"});
+    const SpriteRef sprite =
+        Drawn({"rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg", "bbbbwwww", "bbbbwwww", "bbbbwwww", "bbbbwwww"});
     sprite->texture->SetCanvasDetail(4 * Texture::sScreenPixelsPerUnit);
     ASSERT_EQ(sprite->texture->HalvingsFor(Texture::sScreenPixelsPerUnit), 2);
     Box(*mCanvas, kWhite, {200, 200}).sprite = sprite;

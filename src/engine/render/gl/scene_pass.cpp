@@ -68,6 +68,8 @@ void ScenePass::DrawCamera(const Camera& camera, FrameBuffer& target, Vec2i size
     ClearFor(camera);
     glDepthRangef(0, kSkyDepth);
     DrawBatches(mScene, settings, false);
+    // The GPU starts on the solid world while the sky and what is seen through are gathered.
+    glFlush();
     if (ShowsSky(camera)) DrawSky(view, settings.skybox);
     glDepthRangef(0, kSkyDepth);
     DrawBatches(mScene, settings, true);

@@ -46,12 +46,11 @@ void Transfer(const Field& field, SpriteRef& sprite) {
 }
 
 SpriteAtlas SpriteAtlas::Load(std::string_view name) {
-    const bool forCanvas = name.find('/') == std::string_view::npos || name.starts_with(kCanvasAtlases);
     const std::string path = fmt::format("{}{}", name.find('/') == std::string_view::npos ? kCanvasAtlases : "", name);
     AtlasFile file;
     ReadResource(path, file);
     const TextureRef texture = Resources::Load<Texture>(path);
-    if (forCanvas) texture->SetCanvasDetail(file.pixelsPerUnit);
+    if (path.starts_with(kCanvasAtlases)) texture->SetCanvasDetail(file.pixelsPerUnit);
     SpriteAtlas atlas;
     for (const auto& [key, entry] : file.sprites)
         atlas.mSprites[key] = std::make_shared<const Sprite>(

@@ -40,7 +40,7 @@ std::vector<uint8_t> Halved(std::span<const uint8_t> rgba, Vec2i size, int halvi
             const uint8_t* in = rgba.data() + static_cast<size_t>(y * step + dy) * static_cast<size_t>(size.x) * 4;
             for (int x = 0; x < smaller.x * step; ++x)
                 for (int channel = 0; channel < 4; ++channel)
-                    row[static_cast<size_t>(x / step * 4 + channel)] += in[x * 4 + channel];
+                    row[static_cast<size_t>((x >> halvings) * 4 + channel)] += in[x * 4 + channel];
         }
         uint8_t* target = out.data() + static_cast<size_t>(y) * static_cast<size_t>(smaller.x) * 4;
         for (size_t i = 0; i < row.size(); ++i) target[i] = static_cast<uint8_t>((row[i] + count / 2) / count);
@@ -123,7 +123,7 @@ void TextureCache::SendChanges(const Texture& texture, uint64_t sinceRevision, i
     const bool rgba = texture.GetFormat() == Texture::Format::Rgba;
     if (rgba) Premultiply(bytes);
     Vec2i size = texture.Size();
-    if (halvings > 0 && rgba) {
+    if (halvings > 0) {  // only ever for colour pictures
         bytes = Halved(bytes, size, halvings);
         size /= 1 << halvings;
         first = 0;

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics_test.h"
 #include "engine/scene/templates.h"
@@ -134,6 +135,48 @@ TEST_F(Bodies, ARagdollHangsTogetherAndCanBeDestroyedInFlight) {
     EXPECT_NEAR(Distance(hips.Find("Arm")->Position(), hips.Find("Hand")->Position()), 0.6f, 0.05f);
     EXPECT_NEAR(Distance(hips.Position(), hips.Find("Arm")->Position()), 0.3f, 0.05f);
     EXPECT_NEAR(hips.Position().y, 0.25f, 0.2f);
+}
+
+TEST_F(Bodies, ThrownFiguresComeToRestAndSleep) {
+    Box("Floor", {0, -1, 0}, {400, 2, 400}, "Road");
+    std::vector<Ref<RigidBody>> limbs;
+    for (int i = 0; i < 4; ++i) {
+        Node& figure = Instantiate("Entities/Character/Rowdy");
+        figure.SetPosition({static_cast<float>(i) * 10, 1, 0});
+        figure.Get<Animator>()->SetEnabled(false);
+        for (RigidBody& limb : figure.GetAllInChildren<RigidBody>()) {
+            limb.SetKinematic(false);
+            limb.Get<Collider>()->SetEnabled(true);
+            limb.GetNode().SetLayer(Layers::Named("ExplosionStuffs"));
+            limbs.emplace_back(limb);
+        }
+        RigidBody& pelvis = *figure.Find<RigidBody>("Bip001 Pelvis");
+        pelvis.SetMass(200);
+        pelvis.AddForceAtPosition({static_cast<float>(i) - 2, 25, 30}, figure.TransformPoint({0, 13, -50}),
+                                  ForceMode::VelocityChange);
+    }
+    RunFor(8);
+    // Asleep, a body holds no velocity at all; a limb that still rocks keeps its whole figure awake.
+    for (const Ref<RigidBody>& limb : limbs) {
+        EXPECT_EQ(limb->Velocity(), kZero) << limb->GetNode().Name();
+        EXPECT_EQ(limb->AngularVelocity(), kZero) << limb->GetNode().Name();
+    }
+}
+
+TEST_F(Bodies, WeighTheSameOnceTheirCollidersAreTriggers) {
+    Node& node = Box("Wreck", kZero, {2, 1, 4});
+    node.Get<BoxCollider>()->SetCenter({0, 0.5f, 0});
+    RigidBody& body = Launch(node, kZero);
+    const auto spin = [&] {
+        RunFor(0.02f);
+        body.SetAngularVelocity(kZero);
+        body.AddTorque({100, 0, 0}, ForceMode::Impulse);
+        return body.AngularVelocity();
+    };
+    const Vec3 solid = spin(), centre = body.CenterOfMass();
+    node.Get<Collider>()->SetTrigger(true);
+    EXPECT_THAT(spin(), IsNear(solid, 1e-4f));
+    EXPECT_THAT(body.CenterOfMass(), IsNear(centre, 1e-5f));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ constexpr float kTeleportSpeed = 100;  // a kinematic body that moves faster was
 constexpr float kSafeTravel = 0.05f;   // of its thickness in one step: anything slower is safe with the solver
 constexpr float kCore = 0.4f;          // of its thickness: the centre never comes nearer than this to a fixed surface
 constexpr float kWallOverlap = 0.03f;  // left for the solver to find
+constexpr float kRestingSpeed = 0.8f;  // units a second, below which a body may fall asleep (Bullet's own figures)
+constexpr float kRestingSpin = 1;      // radians a second
 
 btVector3 FreeAxes(const RigidBody& body, Freeze x, Freeze y, Freeze z) {
     return btVector3(!body.IsFrozen(x), !body.IsFrozen(y), !body.IsFrozen(z));
@@ -88,20 +90,25 @@ void Body::Rebuild() {
         mMeets |= World().settings.Meets(shape->layer);
     }
     mCompound.recalculateLocalAabb();
-    btVector3 low(-0.5f, -0.5f, -0.5f), high = -low;
+    // A body whose colliders have all become triggers weighs as it did: without a shape to go by, a car's wreck would
+    // turn as easily as a one-unit box, and rock on its wheels for ever.
     if (!mSolids.empty()) {
-        mCompound.getAabb(btTransform::getIdentity(), low, high);
+        mCompound.getAabb(btTransform::getIdentity(), mLow, mHigh);
         mSolids.front()->ApplyMaterial(bullet);
     }
-    mCenter = chosenCenter.value_or(FromBullet(low + high) / 2.f);
+    mCenter = chosenCenter.value_or(FromBullet(mLow + mHigh) / 2.f);
     PlaceSolids();
     PlaceBullet();
 
     // The inertia is that of a box around the solids. Slivers get more than their due, or joints would shake them.
     constexpr float kSlimmest = 0.3f;
-    const Vec3 size = glm::max(FromBullet(high - low), kSlimmest), square = size * size;
+    const Vec3 size = glm::max(FromBullet(mHigh - mLow), kSlimmest), square = size * size;
     const float mass = IsDynamic() ? owner.mMass : 0;
     bullet.setMassProps(mass, btVector3(square.y + square.z, square.x + square.z, square.x + square.y) * mass / 12);
+    // At rest is when no point of it moves faster than the slowest speed that counts: a small body turns faster for
+    // as little motion at its rim, and a limb rocking on the road would never be let sleep.
+    const float radius = Length(FromBullet(mHigh - mLow)) / 2;
+    bullet.setSleepingThresholds(kRestingSpeed, std::max(kRestingSpin, kRestingSpeed / radius));
     bullet.setCollisionFlags(IsDynamic() ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
     bullet.updateInertiaTensor();
     Wake();

@@ -77,6 +77,7 @@ private:
     std::vector<WheelCollider*> mWheels;
     btCompoundShape mCompound{false};
     LayerMask mMeets = 0;
+    btVector3 mLow{-0.5f, -0.5f, -0.5f}, mHigh{0.5f, 0.5f, 0.5f};  // the solids' bounds when last it had any
     Vec3 mCenter;
     Vec3 mPosition, mLastPosition, mShownPosition;
     Quat mRotation, mLastRotation, mShownRotation;

@@ -30,20 +30,25 @@ Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
 
 void Node::SetLocal(const Transform& local) {
     mLocal = {local.position, glm::normalize(local.rotation), local.scale};
+    mLocalStale = true;
     MarkMoved();
 }
 
 void Node::SetLocalPosition(Vec3 position) {
+    // A zero of the other sign compares equal, and is still the value that the matrix is made of.
+    mLocalStale = true;
     if (std::exchange(mLocal.position, position) != position) MarkMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
     if (mLocal.rotation == rotation) return;
     mLocal.rotation = glm::normalize(rotation);
+    mLocalStale = true;
     MarkMoved();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+    mLocalStale = true;
     if (std::exchange(mLocal.scale, scale) != scale) MarkMoved();
 }
 
@@ -74,8 +79,13 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return DividedOrZero(Inverse(mLocal.rotation) * (inParent - mLocal.position), mLocal.scale);
 }
 
+const Mat4& Node::LocalMatrix() const {
+    if (std::exchange(mLocalStale, false)) mLocalMatrix = mLocal.Matrix();
+    return mLocalMatrix;
+}
+
 void Node::RefreshWorld() const {
-    mWorld = {mLocal.Matrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f};
+    mWorld = {LocalMatrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f};
     if (mParent != nullptr) {
         const WorldPose& above = mParent->World();
         mWorld.matrix = above.matrix * mWorld.matrix;
@@ -88,7 +98,7 @@ void Node::RefreshWorld() const {
 void Node::MarkMoved() {
     // Below a stale node everything is stale already: a world pose cannot be read without its parent's.
     if (std::exchange(mWorldStale, true)) return;
-    NotifyWatchers(&Component::OnMoved);
+    if (mWatched) NotifyWatchers(&Component::OnMoved);
     for (const auto& child : mChildren) child->MarkMoved();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,11 @@ bool IsNonZeroAndFinite(Vec3 point) {
     return true;
 }
 
+/// Unlike `==`, tells a zero from one of the other sign, which the local matrix is made of all the same.
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
 Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
     if (divisor == kOne) return value;  // as most nodes are, and dividing by one changes nothing
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
@@ -35,9 +42,9 @@ void Node::SetLocal(const Transform& local) {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    // A zero of the other sign compares equal, and is still the value that the matrix is made of.
-    mLocalStale = true;
-    if (std::exchange(mLocal.position, position) != position) MarkMoved();
+    const Vec3 before = std::exchange(mLocal.position, position);
+    mLocalStale |= !SameBits(before, position);
+    if (before != position) MarkMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
@@ -48,8 +55,9 @@ void Node::SetLocalRotation(Quat rotation) {
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    mLocalStale = true;
-    if (std::exchange(mLocal.scale, scale) != scale) MarkMoved();
+    const Vec3 before = std::exchange(mLocal.scale, scale);
+    mLocalStale |= !SameBits(before, scale);
+    if (before != scale) MarkMoved();
 }
 
 void Node::SetPosition(Vec3 position) {

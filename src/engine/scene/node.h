@@ -189,7 +189,8 @@ private:
     struct WorldPose {
         Mat4 matrix;
         Quat rotation;
-        Vec3 mirror;  // -1 on the axes that are flipped, else 1
+        Vec3 mirror;         // -1 on the axes that are flipped, else 1
+        bool plain = false;  // neither it nor any parent is moved, turned or scaled
     };
 
     const WorldPose& World() const {

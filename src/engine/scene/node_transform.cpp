@@ -80,6 +80,8 @@ Vec3 Node::WorldScale() const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    // The same as the walk below, which would pass the point through each of them unchanged.
+    if (World().plain && IsNonZeroAndFinite(world)) return world;
     const Vec3 inParent = mParent != nullptr ? mParent->InverseTransformPoint(world) : world;
     // Most nodes only hold others together. Through one that is not moved, turned or scaled the sum below adds zeros to
     // the point, which leaves every coordinate that is neither zero, whose sign it could change, nor infinite.
@@ -93,12 +95,13 @@ const Mat4& Node::LocalMatrix() const {
 }
 
 void Node::RefreshWorld() const {
-    mWorld = {LocalMatrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f};
+    mWorld = {LocalMatrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f, IsPlain(mLocal)};
     if (mParent != nullptr) {
         const WorldPose& above = mParent->World();
         mWorld.matrix = above.matrix * mWorld.matrix;
         mWorld.rotation = above.rotation * Mirrored(mWorld.rotation, above.mirror);
         mWorld.mirror *= above.mirror;
+        mWorld.plain = mWorld.plain && above.plain;
     }
     mWorldStale = false;
 }

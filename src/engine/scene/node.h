@@ -189,7 +189,8 @@ private:
     struct WorldPose {
         Mat4 matrix;
         Quat rotation;
-        Vec3 mirror;  // -1 on the axes that are flipped, else 1
+        Vec3 mirror;         // -1 on the axes that are flipped, else 1
+        bool plain = false;  // neither it nor any parent is moved, turned or scaled
     };
 
     const WorldPose& World() const {
@@ -197,6 +198,8 @@ private:
         return mWorld;
     }
     void RefreshWorld() const;
+    /// Kept apart from the world pose, which a moved parent makes stale far more often than the node's own changes.
+    const Mat4& LocalMatrix() const;
     void MarkMoved();
     void NotifyWatchers(void (Component::*notice)()) const;
 
@@ -217,7 +220,9 @@ private:
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     Transform mLocal;
+    mutable Mat4 mLocalMatrix;
     mutable WorldPose mWorld;
+    mutable bool mLocalStale = true;  // set by every write to `mLocal`, even one that compares equal to what it was
     mutable bool mWorldStale = true;
     int mLayer = 0;
     bool mActive = true;

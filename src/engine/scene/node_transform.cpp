@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,11 @@ bool IsNonZeroAndFinite(Vec3 point) {
     return true;
 }
 
+/// Unlike `==`, tells a zero from one of the other sign, which the local matrix is made of all the same.
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
 Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
     if (divisor == kOne) return value;  // as most nodes are, and dividing by one changes nothing
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
@@ -30,21 +37,27 @@ Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
 
 void Node::SetLocal(const Transform& local) {
     mLocal = {local.position, glm::normalize(local.rotation), local.scale};
+    mLocalStale = true;
     MarkMoved();
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    if (std::exchange(mLocal.position, position) != position) MarkMoved();
+    const Vec3 before = std::exchange(mLocal.position, position);
+    mLocalStale |= !SameBits(before, position);
+    if (before != position) MarkMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
     if (mLocal.rotation == rotation) return;
     mLocal.rotation = glm::normalize(rotation);
+    mLocalStale = true;
     MarkMoved();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    if (std::exchange(mLocal.scale, scale) != scale) MarkMoved();
+    const Vec3 before = std::exchange(mLocal.scale, scale);
+    mLocalStale |= !SameBits(before, scale);
+    if (before != scale) MarkMoved();
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -67,6 +80,8 @@ Vec3 Node::WorldScale() const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    // The same as the walk below, which would pass the point through each of them unchanged.
+    if (World().plain && IsNonZeroAndFinite(world)) return world;
     const Vec3 inParent = mParent != nullptr ? mParent->InverseTransformPoint(world) : world;
     // Most nodes only hold others together. Through one that is not moved, turned or scaled the sum below adds zeros to
     // the point, which leaves every coordinate that is neither zero, whose sign it could change, nor infinite.
@@ -74,13 +89,19 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return DividedOrZero(Inverse(mLocal.rotation) * (inParent - mLocal.position), mLocal.scale);
 }
 
+const Mat4& Node::LocalMatrix() const {
+    if (std::exchange(mLocalStale, false)) mLocalMatrix = mLocal.Matrix();
+    return mLocalMatrix;
+}
+
 void Node::RefreshWorld() const {
-    mWorld = {mLocal.Matrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f};
+    mWorld = {LocalMatrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f, IsPlain(mLocal)};
     if (mParent != nullptr) {
         const WorldPose& above = mParent->World();
         mWorld.matrix = above.matrix * mWorld.matrix;
         mWorld.rotation = above.rotation * Mirrored(mWorld.rotation, above.mirror);
         mWorld.mirror *= above.mirror;
+        mWorld.plain = mWorld.plain && above.plain;
     }
     mWorldStale = false;
 }
@@ -88,7 +109,7 @@ void Node::RefreshWorld() const {
 void Node::MarkMoved() {
     // Below a stale node everything is stale already: a world pose cannot be read without its parent's.
     if (std::exchange(mWorldStale, true)) return;
-    NotifyWatchers(&Component::OnMoved);
+    if (mWatched) NotifyWatchers(&Component::OnMoved);
     for (const auto& child : mChildren) child->MarkMoved();
 }
 

@@ -148,6 +148,25 @@ TEST_F(Nodes, KeepTheirWorldPoseUnderANewParentEvenAMirroredOne) {
     }
 }
 
+TEST_F(Nodes, PlaceThemselvesByTheirNewLocalPoseOnceTheirParentMovesToo) {
+    const std::vector<std::pair<std::string, std::function<void(Node&)>>> writes{
+        {"local", [](Node& node) { node.SetLocal({{1, 2, 3}, Euler(0, 45, 0), Vec3(2)}); }},
+        {"position", [](Node& node) { node.SetLocalPosition({4, 0, 1}); }},
+        {"rotation", [](Node& node) { node.SetLocalEuler({30, 0, 10}); }},
+        {"scale", [](Node& node) { node.SetLocalScale({1, 3, 1}); }},
+    };
+    for (const auto& [what, write] : writes) {
+        Node& parent = Node::Create("parent");
+        Node& node = Node::Create("node", parent);
+        node.SetLocal({{0, 1, 0}, Euler(10, 20, 30), {1, 2, 1}});
+        (void)node.WorldMatrix();  // the matrix of the pose before is made here
+
+        write(node);
+        parent.SetLocal({{5, 6, 7}, Euler(0, 0, 90), Vec3(3)});
+        EXPECT_EQ(node.WorldMatrix(), parent.WorldMatrix() * node.Local().Matrix()) << what;
+    }
+}
+
 TEST_F(Nodes, SurviveASceneLoadOnlyWhenKept) {
     Resources::Provide("Scenes/Next", "json", R"({"components": {"Tracer": {}},
         "children": [{"name": "helper", "components": {"Tracer": {}}}]})");

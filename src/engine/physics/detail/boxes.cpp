@@ -33,14 +33,15 @@ std::optional<Passage> RayThroughBox(const btVector3& low, const btVector3& high
 }
 
 std::optional<Passage> BoxThroughBox(const btVector3& fixedHalfSize, const btVector3& halfSize, const btTransform& pose,
-                                     const btVector3& direction) {
+                                     const btVector3& direction, float reach) {
     Passage passage;
     const auto meetAcross = [&](btVector3 axis) {
         constexpr float kParallel = 1e-4f;
         if (axis.length2() < kParallel) return true;
         axis.normalize();
-        const float reach = fixedHalfSize.dot(axis.absolute()) + halfSize.dot((axis * pose.getBasis()).absolute());
-        return Narrow(passage, axis, axis.dot(pose.getOrigin()), axis.dot(direction), reach);
+        const float across = fixedHalfSize.dot(axis.absolute()) + halfSize.dot((axis * pose.getBasis()).absolute());
+        // Each axis can only put the start of the passage later.
+        return Narrow(passage, axis, axis.dot(pose.getOrigin()), axis.dot(direction), across) && passage.enter <= reach;
     };
     // Two boxes that are apart have a gap across one of their faces, or across a pair of their edges.
     const btMatrix3x3& fixedAxes = btMatrix3x3::getIdentity();

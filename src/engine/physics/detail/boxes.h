@@ -18,9 +18,10 @@ struct Passage {
 std::optional<Passage> RayThroughBox(const btVector3& low, const btVector3& high, const btVector3& origin,
                                      const btVector3& direction);
 
-/// Of a box at `pose` through one along the axes at the origin. Without a direction it tells whether they overlap.
+/// Of a box at `pose` through one along the axes at the origin. Without a direction it tells whether they overlap. None
+/// too when the passage would begin further along than `reach`, which it finds out on the first axis that shows it.
 std::optional<Passage> BoxThroughBox(const btVector3& fixedHalfSize, const btVector3& halfSize, const btTransform& pose,
-                                     const btVector3& direction);
+                                     const btVector3& direction, float reach = kInfinity);
 
 /// A point of the fixed box where the other touches it.
 btVector3 TouchingPoint(const btVector3& fixedHalfSize, const btVector3& halfSize, const btTransform& pose);

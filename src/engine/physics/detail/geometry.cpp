@@ -143,7 +143,7 @@ std::optional<SurfaceHit> Geometry::Sweep(const btTransform& pose, const btBoxSh
     if (IsBox()) {
         btTransform relative = pose.inverseTimes(At(origin));
         const btVector3 along = direction * pose.getBasis();
-        const auto passage = BoxThroughBox(HalfSize(*mShape), HalfSize(swept), relative, along);
+        const auto passage = BoxThroughBox(HalfSize(*mShape), HalfSize(swept), relative, along, reach);
         if (!passage || passage->enter <= 0 || passage->enter > reach) return std::nullopt;
         relative.getOrigin() += along * passage->enter;
         return SurfaceHit{pose(TouchingPoint(HalfSize(*mShape), HalfSize(swept), relative)),

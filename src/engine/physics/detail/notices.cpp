@@ -104,7 +104,7 @@ void Notices::TellListeners(const Collider& collider, const Tell& tell) {
         // By index, since a listener may add components.
         for (size_t i = 0; i < node.ComponentView().size(); ++i) {
             Component& component = *node.ComponentView()[i];
-            auto* listener = component.IsLive() ? dynamic_cast<ContactListener*>(&component) : nullptr;
+            ContactListener* listener = component.IsLive() ? ListenerIn(component) : nullptr;
             if (listener != nullptr) Guard(node.Name(), [&] { tell(*listener); });
         }
     };
@@ -112,6 +112,13 @@ void Notices::TellListeners(const Collider& collider, const Tell& tell) {
     const Node& side = SideNode(collider);
     tellNode(own);
     if (&side != &own) tellNode(side);
+}
+
+ContactListener* Notices::ListenerIn(Component& component) {
+    // Most components are not listeners, and a cast that fails looks through all of a type's bases, by name.
+    const auto [known, added] = mListenerTypes.try_emplace(&typeid(component), false);
+    if (added) known->second = dynamic_cast<ContactListener*>(&component) != nullptr;
+    return known->second ? dynamic_cast<ContactListener*>(&component) : nullptr;
 }
 
 void Notices::Deliver() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/physics/contacts.h"
 #include "engine/physics/detail/shape.h"
 
@@ -36,11 +39,13 @@ private:
 
     template <class Tell>
     void TellListeners(const Collider& collider, const Tell& tell);
+    ContactListener* ListenerIn(Component& component);
 
     std::vector<Key> mTouching;  // both are sorted
     std::vector<Pair> mOverlaps;
     std::vector<Impact> mImpacts;
     std::vector<TriggerNotice> mTriggerNotices;
+    std::unordered_map<const std::type_info*, bool> mListenerTypes;  // whether each kind of component is a listener
 };
 
 }  // namespace engine::detail

@@ -6,6 +6,8 @@ namespace engine::detail {
 namespace {
 
 constexpr float kLongestCast = 10000;
+// Far wider than the distance within which Bullet's casts call two shapes touching.
+constexpr float kCastTolerance = 0.01f;
 
 }  // namespace
 
@@ -115,9 +117,14 @@ std::optional<CastHit> ShapeIndex::Nearest(Vec3 origin, Vec3 halfSize, Vec3 dire
     reach = std::min(reach, kLongestCast);
     if (direction == kZero || !(reach > 0)) return std::nullopt;
     Refresh(layers);
-    const Vec3 end = origin + direction * reach;
+    const auto swept = [&](float within, float margin) {
+        const Vec3 end = origin + direction * within;
+        return Bounds{glm::min(origin, end) - halfSize - margin, glm::max(origin, end) + halfSize + margin};
+    };
     std::optional<CastHit> nearest;
-    ForEachNear({glm::min(origin, end) - halfSize, glm::max(origin, end) + halfSize}, layers, [&](const Shape& shape) {
+    ForEachNear(swept(reach, 0), layers, [&](const Shape& shape) {
+        // Once something is hit, only what the shorter cast's bounds touch can be nearer.
+        if (nearest && !Touch(shape.bounds, swept(reach, kCastTolerance))) return;
         const std::optional<SurfaceHit> hit = test(shape, ToBullet(direction), reach);
         if (!hit) return;
         nearest = CastHit{shape.collider, FromBullet(hit->point), FromBullet(hit->normal), hit->distance};

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -24,7 +25,9 @@ bool IsNonZeroAndFinite(Vec3 point) {
 
 /// Unlike `==`, tells a zero from one of the other sign, which the local matrix is made of all the same.
 bool SameBits(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::bit_cast<uint32_t>(a[axis]) != std::bit_cast<uint32_t>(b[axis])) return false;
+    return true;
 }
 
 Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {

@@ -102,13 +102,13 @@ void Body::Rebuild() {
 
     // The inertia is that of a box around the solids. Slivers get more than their due, or joints would shake them.
     constexpr float kSlimmest = 0.3f;
-    const Vec3 size = glm::max(FromBullet(mHigh - mLow), kSlimmest), square = size * size;
+    const Vec3 extent = FromBullet(mHigh - mLow);
+    const Vec3 size = glm::max(extent, kSlimmest), square = size * size;
     const float mass = IsDynamic() ? owner.mMass : 0;
     bullet.setMassProps(mass, btVector3(square.y + square.z, square.x + square.z, square.x + square.y) * mass / 12);
     // At rest is when no point of it moves faster than the slowest speed that counts: a small body turns faster for
     // as little motion at its rim, and a limb rocking on the road would never be let sleep.
-    const float radius = Length(FromBullet(mHigh - mLow)) / 2;
-    bullet.setSleepingThresholds(kRestingSpeed, std::max(kRestingSpin, kRestingSpeed / radius));
+    bullet.setSleepingThresholds(kRestingSpeed, std::max(kRestingSpin, kRestingSpeed / (Length(extent) / 2)));
     bullet.setCollisionFlags(IsDynamic() ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
     bullet.updateInertiaTensor();
     Wake();

@@ -1,5 +1,8 @@
 #include "vehicles/car/suspension.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "app/state/game_manager.h"
 #include "engine/time/time.h"
 
@@ -21,6 +24,14 @@ float ShareOf(float amount, float size) {
 }
 
 constexpr int kX = 0, kY = 1, kZ = 2;
+
+/// Unlike `==`, tells zeros of either sign apart, and a NaN from nothing: what a turn is worked out from.
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(Quat a, Quat b) {
+    return SameBits(a.w, b.w) && SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 Vec3 With(Vec3 vector, int axis, float value) {
     vector[axis] = value;
@@ -117,8 +128,20 @@ void SuspensionSportcar::DoCamberToeCaster() {
             front->KnuckleTarget->SetLocalPosition(front->KnuckleTargetDefPos +
                                                    Vec3(side * FrontCamber / 100, Caster, 0));
     }
-    for (const auto& [axle, side] : {std::pair{WheelRL.CamberAxle, 1.f}, {WheelRR.CamberAxle, -1.f}})
-        if (axle) axle->SetLocalEuler({-RearCamber, RearToe * side, axle->LocalEuler().z});
+    for (const auto& [rear, side] : {std::pair{&WheelRL, 1.f}, {&WheelRR, -1.f}}) {
+        if (!rear->CamberAxle) continue;
+        Node& axle = *rear->CamberAxle;
+        // The same turn, camber and toe give the same pose as last time, which left the axle as it was.
+        if (const auto& settled = rear->SettledCamberAxle; settled && SameBits(axle.LocalRotation(), settled->turn) &&
+                                                           SameBits(RearCamber, settled->camber) &&
+                                                           SameBits(RearToe, settled->toe))
+            continue;
+        const Quat before = axle.LocalRotation();
+        axle.SetLocalEuler({-RearCamber, RearToe * side, axle.LocalEuler().z});
+        rear->SettledCamberAxle.reset();
+        if (SameBits(axle.LocalRotation(), before))
+            rear->SettledCamberAxle = RearWheel::SettledAxle{before, RearCamber, RearToe};
+    }
 }
 
 void SuspensionSportcar::DoSteeringRack() {
@@ -190,9 +213,19 @@ void SuspensionSportcar::DoRotation() {
     }
     for (FrontWheel* front : frontWheels) {
         Node& target = *front->WishboneTarget;
-        const Quat steered = Euler(_defWishboneTargetRotation + kForward * front->wheelCollider->steerAngle);
-        if (const float left = Angle(target.LocalRotation(), steered); left > 0)
-            target.SetLocalRotation(Slerp(target.LocalRotation(), steered, kSteerRate * Time::Delta() / left));
+        if (const float steer = front->wheelCollider->steerAngle;
+            !front->SteeredFor || !SameBits(steer, *front->SteeredFor)) {
+            front->Steered = Euler(_defWishboneTargetRotation + kForward * steer);
+            front->SteeredFor = steer;
+            front->ReachedSteered.reset();
+        }
+        if (!front->ReachedSteered || !SameBits(target.LocalRotation(), *front->ReachedSteered)) {
+            if (const float left = Angle(target.LocalRotation(), front->Steered); left > 0)
+                target.SetLocalRotation(
+                    Slerp(target.LocalRotation(), front->Steered, kSteerRate * Time::Delta() / left));
+            else
+                front->ReachedSteered = target.LocalRotation();
+        }
         Spin(front->CamberPlate, kRight * front->AngularVelocity * (1 - std::abs(FrontToe / 2)));
     }
     for (RearWheel* rear : rearWheels)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/wheel_collider.h"
 #include "vehicles/vehicles.h"
 
@@ -34,11 +36,25 @@ struct FrontWheel : SuspensionCorner {
     float Delta = 0;  ///< from the spring up to the absorber's duster
     float TieRodOffset = 0, SteeringDusterDefWidth = 0, AbsorberDusterDefHeight = 0;
 
+    /// The turn that the wishbone target steers toward, for the steering angle it was worked out for; and the turn at
+    /// which the target was found to have reached it. Both are worked out again only when the steering or the target
+    /// changes, as most cars never steer their wheels.
+    std::optional<float> SteeredFor;
+    Quat Steered;
+    std::optional<Quat> ReachedSteered;
+
     void Describe(Fields& fields);
 };
 
 struct RearWheel : SuspensionCorner {
     Ref<Node> BrakeDisk, CVJointInner, CVJointOuter, Absorber, AbsorberTarget, CamberAxle;
+
+    /// The camber axle's turn once it holds the camber and toe it was last given, so that it is not worked out again.
+    struct SettledAxle {
+        Quat turn;
+        float camber = 0, toe = 0;
+    };
+    std::optional<SettledAxle> SettledCamberAxle;
 
     void Describe(Fields& fields);
 };

@@ -46,8 +46,18 @@ void Stretch(const Ref<Node>& part, int axis, float scale) {
     if (part) part->SetLocalScale(With(part->LocalScale(), axis, scale));
 }
 
+/// Where a part is: the same figures as its own world pose holds, worked out from its parent's pose without making its
+/// own afresh. The rig reads its parts between its writes, and most of what it reads it is about to move again.
+Vec3 PositionOf(const Node& part) {
+    const Ref<Node> parent = part.Parent();
+    return parent ? parent->TransformPoint(part.LocalPosition()) : part.Position();
+}
+
+/// As `Node::LookAt`, but for the part's own turn, which it only falls back on where the target lies on it.
 void Aim(const Ref<Node>& part, const Ref<Node>& target, Vec3 up = kUp) {
-    if (part && target) part->LookAt(target->Position(), up);
+    if (!part || !target) return;
+    const Vec3 forward = PositionOf(*target) - PositionOf(*part);
+    part->SetRotation(Normalized(forward) == kZero ? part->Rotation() : LookRotation(forward, up));
 }
 /// With the up, or another axis, of a third part.
 void Aim(const Ref<Node>& part, const Ref<Node>& target, const Ref<Node>& guide, Vec3 guideAxis = kUp) {
@@ -199,7 +209,7 @@ void SuspensionSportcar::CompressSpring(SuspensionCorner& corner, float springsO
 // By height in the car's own frame, so that the wheels stay on the road while the trunk that carries the rig leans.
 void SuspensionSportcar::FollowWheel(SuspensionCorner& corner, float settledSpeed) const {
     const float now = corner.WishboneTarget->LocalPosition().z;
-    const float wanted = now + ShareOf(Dot(corner.WCPosition - corner.Wheel->Position(), GetNode().Up()), mCarScale);
+    const float wanted = now + ShareOf(Dot(corner.WCPosition - PositionOf(*corner.Wheel), GetNode().Up()), mCarScale);
     const float step = corner.SlowMoving ? MoveTowards(now, wanted, Time::Delta() * settledSpeed) : wanted;
     float height = Lerp(now, step, Time::Delta() * kFollowRate);
     if (corner.wheelCollider->IsGrounded()) height = Clamp(height, wanted - kGreatestLag, wanted + kGreatestLag);

@@ -29,8 +29,11 @@ constexpr int kX = 0, kY = 1, kZ = 2;
 bool SameBits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
+bool SameBits(Vec3 a, Vec3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 bool SameBits(Quat a, Quat b) {
-    return SameBits(a.w, b.w) && SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    return SameBits(a.w, b.w) && SameBits(Vec3(a.x, a.y, a.z), Vec3(b.x, b.y, b.z));
 }
 
 Vec3 With(Vec3 vector, int axis, float value) {
@@ -64,8 +67,9 @@ void Aim(const Ref<Node>& part, const Ref<Node>& target, const Ref<Node>& guide,
     if (part && target) Aim(part, target, guide ? guide->TransformDirection(guideAxis) : kUp);
 }
 
-void Spin(const Ref<Node>& part, Vec3 degrees) {
-    if (part) part->Rotate(degrees);
+/// As `Node::Rotate`, by a turn already worked out.
+void Spin(const Ref<Node>& part, Quat turn) {
+    if (part) part->SetLocalRotation(part->LocalRotation() * turn);
 }
 
 void Widen(const OtherElements::Part& bridge, float by) {
@@ -82,6 +86,14 @@ void AimCardan(const OtherElements& other) {
 }
 
 }  // namespace
+
+Quat EulerTurn::operator()(Vec3 degrees) {
+    if (!mDegrees || !SameBits(degrees, *mDegrees)) {
+        mTurn = Euler(degrees);
+        mDegrees = degrees;
+    }
+    return mTurn;
+}
 
 void SuspensionSportcar::OnUpdate() {
     GetBasicParameters();
@@ -223,24 +235,21 @@ void SuspensionSportcar::DoRotation() {
     }
     for (FrontWheel* front : frontWheels) {
         Node& target = *front->WishboneTarget;
-        if (const float steer = front->wheelCollider->steerAngle;
-            !front->SteeredFor || !SameBits(steer, *front->SteeredFor)) {
-            front->Steered = Euler(_defWishboneTargetRotation + kForward * steer);
-            front->SteeredFor = steer;
-            front->ReachedSteered.reset();
-        }
-        if (!front->ReachedSteered || !SameBits(target.LocalRotation(), *front->ReachedSteered)) {
-            if (const float left = Angle(target.LocalRotation(), front->Steered); left > 0)
-                target.SetLocalRotation(
-                    Slerp(target.LocalRotation(), front->Steered, kSteerRate * Time::Delta() / left));
+        const Quat steering = front->Steering(_defWishboneTargetRotation + kForward * front->wheelCollider->steerAngle);
+        if (const auto& steered = front->SteeredTarget;
+            !steered || !SameBits(target.LocalRotation(), steered->turn) || !SameBits(steering, steered->steering)) {
+            front->SteeredTarget.reset();
+            if (const float left = Angle(target.LocalRotation(), steering); left > 0)
+                target.SetLocalRotation(Slerp(target.LocalRotation(), steering, kSteerRate * Time::Delta() / left));
             else
-                front->ReachedSteered = target.LocalRotation();
+                front->SteeredTarget = FrontWheel::Steered{target.LocalRotation(), steering};
         }
-        Spin(front->CamberPlate, kRight * front->AngularVelocity * (1 - std::abs(FrontToe / 2)));
+        Spin(front->CamberPlate, front->WheelSpin(kRight * front->AngularVelocity * (1 - std::abs(FrontToe / 2))));
     }
-    for (RearWheel* rear : rearWheels)
-        for (const Ref<Node>& part : {rear->BrakeDisk, rear->CVJointOuter, rear->CVJointInner})
-            Spin(part, kRight * rear->AngularVelocity);
+    for (RearWheel* rear : rearWheels) {
+        const Quat spin = rear->WheelSpin(kRight * rear->AngularVelocity);
+        for (const Ref<Node>& part : {rear->BrakeDisk, rear->CVJointOuter, rear->CVJointInner}) Spin(part, spin);
+    }
     for (SuspensionCorner* corner : mCorners) Aim(corner->Wishbone, corner->WishboneTarget, GetNode().Up());
 }
 
@@ -257,14 +266,17 @@ void SuspensionSportcar::DoDriveshafts() {
         Aim(corner.Driveshaft, corner.DriveshaftTarget, guide);
     };
     for (FrontWheel* front : frontWheels) {
-        Spin(front->DriveshaftDuster, kRight * front->AngularVelocity);
+        if (front->DriveshaftDuster) Spin(front->DriveshaftDuster, front->DusterSpin(kRight * front->AngularVelocity));
         reach(*front, FrontWidening(), FrontCamber, front->CamberPlate);
     }
     for (RearWheel* rear : rearWheels) reach(*rear, RearWidening(), RearCamber, rear->BrakeDisk);
 
-    const OtherElements& other = otherElements;
-    Spin(other.DriveshaftRear1, kUp * WheelRL.AngularVelocity);
-    Spin(other.DriveshaftRear2, kUp * WheelRL.AngularVelocity);
+    OtherElements& other = otherElements;
+    if (other.DriveshaftRear1 || other.DriveshaftRear2) {
+        const Quat spin = other.CardanSpin(kUp * WheelRL.AngularVelocity);
+        Spin(other.DriveshaftRear1, spin);
+        Spin(other.DriveshaftRear2, spin);
+    }
     AimCardan(other);
 }
 

@@ -9,6 +9,17 @@
 // not show, but for each corner's `Wheel` and `WishboneTarget`.
 namespace vehicles {
 
+/// A turn worked out from Euler angles, kept while they stay the same: the wheels of a parked or steady car spin by the
+/// same angle frame after frame, and most cars never steer theirs.
+class EulerTurn {
+public:
+    Quat operator()(Vec3 degrees);
+
+private:
+    std::optional<Vec3> mDegrees;
+    Quat mTurn;
+};
+
 /// What the front and rear corners share.
 struct SuspensionCorner {
     Ref<Node> Wheel;
@@ -25,6 +36,7 @@ struct SuspensionCorner {
     float AngularVelocity = 0;  ///< degrees in this frame
     double StartTime = 0;       ///< when it last was in the air
     bool SlowMoving = false;    ///< it has been on the ground for a while
+    EulerTurn WheelSpin;        ///< a frame's spin of the parts that turn with the wheel
 
     void Describe(Fields& fields);
 };
@@ -36,12 +48,13 @@ struct FrontWheel : SuspensionCorner {
     float Delta = 0;  ///< from the spring up to the absorber's duster
     float TieRodOffset = 0, SteeringDusterDefWidth = 0, AbsorberDusterDefHeight = 0;
 
-    /// The turn that the wishbone target steers toward, for the steering angle it was worked out for; and the turn at
-    /// which the target was found to have reached it. Both are worked out again only when the steering or the target
-    /// changes, as most cars never steer their wheels.
-    std::optional<float> SteeredFor;
-    Quat Steered;
-    std::optional<Quat> ReachedSteered;
+    EulerTurn DusterSpin;
+    EulerTurn Steering;  ///< what the wishbone target steers toward
+    /// The wishbone target's turn once it has come to the steering's, which it keeps while neither changes.
+    struct Steered {
+        Quat turn, steering;
+    };
+    std::optional<Steered> SteeredTarget;
 
     void Describe(Fields& fields);
 };
@@ -74,6 +87,7 @@ struct OtherElements {
     Part SubframeFLeft, SubframeFRight, SubframeRLeft, SubframeRRight;
     Part SubframeFBridge, SubframeRBridgeL, SubframeRBridgeR, SwayBarBridge;
     float SteeringWheelAngleFloat = 0, SteeringCouplingAngleFloat = 0;
+    EulerTurn CardanSpin;
 
     void Describe(Fields& fields);
 };

@@ -57,14 +57,16 @@ Vec3 PositionOf(const Node& part) {
 }
 
 /// As `Node::LookAt`, but for the part's own turn, which it only falls back on where the target lies on it.
-void Aim(const Ref<Node>& part, const Ref<Node>& target, Vec3 up = kUp) {
+void Aim(const Ref<Node>& part, const Ref<Node>& target, Vec3 up = kUp, Gaze* gaze = nullptr) {
     if (!part || !target) return;
     const Vec3 forward = PositionOf(*target) - PositionOf(*part);
-    part->SetRotation(Normalized(forward) == kZero ? part->Rotation() : LookRotation(forward, up));
+    if (Normalized(forward) == kZero) return part->SetRotation(part->Rotation());
+    part->SetRotation(gaze ? (*gaze)(forward, up) : LookRotation(forward, up));
 }
 /// With the up, or another axis, of a third part.
-void Aim(const Ref<Node>& part, const Ref<Node>& target, const Ref<Node>& guide, Vec3 guideAxis = kUp) {
-    if (part && target) Aim(part, target, guide ? guide->TransformDirection(guideAxis) : kUp);
+void Aim(const Ref<Node>& part, const Ref<Node>& target, const Ref<Node>& guide, Vec3 guideAxis = kUp,
+         Gaze* gaze = nullptr) {
+    if (part && target) Aim(part, target, guide ? guide->TransformDirection(guideAxis) : kUp, gaze);
 }
 
 /// As `Node::Rotate`, by a turn already worked out.
@@ -91,6 +93,14 @@ Quat EulerTurn::operator()(Vec3 degrees) {
     if (!mDegrees || !SameBits(degrees, *mDegrees)) {
         mTurn = Euler(degrees);
         mDegrees = degrees;
+    }
+    return mTurn;
+}
+
+Quat Gaze::operator()(Vec3 forward, Vec3 up) {
+    if (!mLooked || !SameBits(forward, mLooked->first) || !SameBits(up, mLooked->second)) {
+        mTurn = LookRotation(forward, up);
+        mLooked = {forward, up};
     }
     return mTurn;
 }
@@ -145,7 +155,8 @@ void SuspensionSportcar::DoSubframeWidth() {
 
 void SuspensionSportcar::DoCamberToeCaster() {
     for (const auto& [front, side] : {std::pair{&WheelFL, 1.f}, {&WheelFR, -1.f}}) {
-        Aim(front->SteeringDummy, front->KnuckleTarget, front->WishboneTarget, kRight + kUp * FrontToe * side);
+        Aim(front->SteeringDummy, front->KnuckleTarget, front->WishboneTarget, kRight + kUp * FrontToe * side,
+            &front->SteeringGaze);
         if (front->KnuckleTarget)
             front->KnuckleTarget->SetLocalPosition(front->KnuckleTargetDefPos +
                                                    Vec3(side * FrontCamber / 100, Caster, 0));
@@ -250,7 +261,8 @@ void SuspensionSportcar::DoRotation() {
         const Quat spin = rear->WheelSpin(kRight * rear->AngularVelocity);
         for (const Ref<Node>& part : {rear->BrakeDisk, rear->CVJointOuter, rear->CVJointInner}) Spin(part, spin);
     }
-    for (SuspensionCorner* corner : mCorners) Aim(corner->Wishbone, corner->WishboneTarget, GetNode().Up());
+    for (SuspensionCorner* corner : mCorners)
+        Aim(corner->Wishbone, corner->WishboneTarget, GetNode().Up(), &corner->WishboneGaze);
 }
 
 void SuspensionSportcar::DoSwayBar() {

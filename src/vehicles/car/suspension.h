@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/physics/wheel_collider.h"
 #include "vehicles/vehicles.h"
@@ -17,6 +18,17 @@ public:
 
 private:
     std::optional<Vec3> mDegrees;
+    Quat mTurn;
+};
+
+/// The turn that looks along a direction, kept while the direction and the up stay the same: the parts of a parked car
+/// look the same way frame after frame.
+class Gaze {
+public:
+    Quat operator()(Vec3 forward, Vec3 up);
+
+private:
+    std::optional<std::pair<Vec3, Vec3>> mLooked;
     Quat mTurn;
 };
 
@@ -37,6 +49,7 @@ struct SuspensionCorner {
     double StartTime = 0;       ///< when it last was in the air
     bool SlowMoving = false;    ///< it has been on the ground for a while
     EulerTurn WheelSpin;        ///< a frame's spin of the parts that turn with the wheel
+    Gaze WishboneGaze;
 
     void Describe(Fields& fields);
 };
@@ -49,6 +62,7 @@ struct FrontWheel : SuspensionCorner {
     float TieRodOffset = 0, SteeringDusterDefWidth = 0, AbsorberDusterDefHeight = 0;
 
     EulerTurn DusterSpin;
+    Gaze SteeringGaze;
     EulerTurn Steering;  ///< what the wishbone target steers toward
     /// The wishbone target's turn once it has come to the steering's, which it keeps while neither changes.
     struct Steered {

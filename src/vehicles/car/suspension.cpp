@@ -56,12 +56,17 @@ Vec3 PositionOf(const Node& part) {
     return parent ? parent->TransformPoint(part.LocalPosition()) : part.Position();
 }
 
-/// As `Node::LookAt`, but for the part's own turn, which it only falls back on where the target lies on it.
+/// As `LookRotation`, with the part's own turn to fall back on, which is only made afresh where it is needed.
+Quat LookAlong(Vec3 forward, Vec3 up, const Node& part) {
+    return Normalized(forward) == kZero ? part.Rotation() : LookRotation(forward, up);
+}
+
+/// As `Node::LookAt`, but without making afresh the part's own pose, which it only falls back on where the target lies
+/// on it.
 void Aim(const Ref<Node>& part, const Ref<Node>& target, Vec3 up = kUp, Gaze* gaze = nullptr) {
     if (!part || !target) return;
     const Vec3 forward = PositionOf(*target) - PositionOf(*part);
-    if (Normalized(forward) == kZero) return part->SetRotation(part->Rotation());
-    part->SetRotation(gaze ? (*gaze)(forward, up) : LookRotation(forward, up));
+    part->SetRotation(gaze ? (*gaze)(forward, up, *part) : LookAlong(forward, up, *part));
 }
 /// With the up, or another axis, of a third part.
 void Aim(const Ref<Node>& part, const Ref<Node>& target, const Ref<Node>& guide, Vec3 guideAxis = kUp,
@@ -97,11 +102,12 @@ Quat EulerTurn::operator()(Vec3 degrees) {
     return mTurn;
 }
 
-Quat Gaze::operator()(Vec3 forward, Vec3 up) {
-    if (!mLooked || !SameBits(forward, mLooked->first) || !SameBits(up, mLooked->second)) {
-        mTurn = LookRotation(forward, up);
-        mLooked = {forward, up};
-    }
+Quat Gaze::operator()(Vec3 forward, Vec3 up, const Node& part) {
+    if (mLooked && SameBits(forward, mLooked->first) && SameBits(up, mLooked->second)) return mTurn;
+    // Only a turn that has a direction to look along is kept, as the fallback may change.
+    if (Normalized(forward) == kZero) return part.Rotation();
+    mTurn = LookRotation(forward, up);
+    mLooked = {forward, up};
     return mTurn;
 }
 

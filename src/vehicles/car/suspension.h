@@ -25,7 +25,8 @@ private:
 /// look the same way frame after frame.
 class Gaze {
 public:
-    Quat operator()(Vec3 forward, Vec3 up);
+    /// As `LookRotation`, with the part's own turn to fall back on.
+    Quat operator()(Vec3 forward, Vec3 up, const Node& part);
 
 private:
     std::optional<std::pair<Vec3, Vec3>> mLooked;

@@ -125,6 +125,7 @@ void SuspensionSportcar::OnUpdate() {
 }
 
 void SuspensionSportcar::GetBasicParameters() {
+    mCarUp = GetNode().Up();
     for (SuspensionCorner* corner : mCorners) {
         const WheelCollider& wheel = *corner->wheelCollider;
         if (!ExternalDriveConnected) corner->AngularVelocity = wheel.Rpm() * kDegreesPerSecondPerRpm * Time::Delta();
@@ -238,7 +239,7 @@ void SuspensionSportcar::CompressSpring(SuspensionCorner& corner, float springsO
 // By height in the car's own frame, so that the wheels stay on the road while the trunk that carries the rig leans.
 void SuspensionSportcar::FollowWheel(SuspensionCorner& corner, float settledSpeed) const {
     const float now = corner.WishboneTarget->LocalPosition().z;
-    const float wanted = now + ShareOf(Dot(corner.WCPosition - PositionOf(*corner.Wheel), GetNode().Up()), mCarScale);
+    const float wanted = now + ShareOf(Dot(corner.WCPosition - PositionOf(*corner.Wheel), mCarUp), mCarScale);
     const float step = corner.SlowMoving ? MoveTowards(now, wanted, Time::Delta() * settledSpeed) : wanted;
     float height = Lerp(now, step, Time::Delta() * kFollowRate);
     if (corner.wheelCollider->IsGrounded()) height = Clamp(height, wanted - kGreatestLag, wanted + kGreatestLag);
@@ -268,12 +269,12 @@ void SuspensionSportcar::DoRotation() {
         for (const Ref<Node>& part : {rear->BrakeDisk, rear->CVJointOuter, rear->CVJointInner}) Spin(part, spin);
     }
     for (SuspensionCorner* corner : mCorners)
-        Aim(corner->Wishbone, corner->WishboneTarget, GetNode().Up(), &corner->WishboneGaze);
+        Aim(corner->Wishbone, corner->WishboneTarget, mCarUp, &corner->WishboneGaze);
 }
 
 void SuspensionSportcar::DoSwayBar() {
-    Aim(otherElements.SwayBarLeftPart, otherElements.SwayBarRightPart, GetNode().Up());
-    Aim(otherElements.SwayBarRightPart, otherElements.SwayBarLeftPart, GetNode().Up());
+    Aim(otherElements.SwayBarLeftPart, otherElements.SwayBarRightPart, mCarUp);
+    Aim(otherElements.SwayBarRightPart, otherElements.SwayBarLeftPart, mCarUp);
     Widen(otherElements.SwayBarBridge, 2 * FrontWidening());
 }
 

@@ -156,6 +156,7 @@ private:
     Vec3 _defWishboneTargetRotation;
     float WCDefRadiusFront = 0, WCDefRadiusRear = 0;  // larger wheel models are only for show
     float mCarScale = 1;
+    Vec3 mCarUp = kUp;  // this frame's: the rig only moves what lies below the car's own node
 };
 
 }  // namespace vehicles

@@ -171,16 +171,17 @@ void SuspensionSportcar::DoCamberToeCaster() {
     for (const auto& [rear, side] : {std::pair{&WheelRL, 1.f}, {&WheelRR, -1.f}}) {
         if (!rear->CamberAxle) continue;
         Node& axle = *rear->CamberAxle;
-        // The same turn, camber and toe give the same pose as last time, which left the axle as it was.
+        // The same turn, camber and toe give the same pose as last time, which the axle held already.
         if (const auto& settled = rear->SettledCamberAxle; settled && SameBits(axle.LocalRotation(), settled->turn) &&
                                                            SameBits(RearCamber, settled->camber) &&
                                                            SameBits(RearToe, settled->toe))
             continue;
-        const Quat before = axle.LocalRotation();
-        axle.SetLocalEuler({-RearCamber, RearToe * side, axle.LocalEuler().z});
+        const Quat turn = Euler(-RearCamber, RearToe * side, axle.LocalEuler().z);
         rear->SettledCamberAxle.reset();
-        if (SameBits(axle.LocalRotation(), before))
-            rear->SettledCamberAxle = RearWheel::SettledAxle{before, RearCamber, RearToe};
+        if (SameBits(axle.LocalRotation(), turn))
+            rear->SettledCamberAxle = RearWheel::SettledAxle{turn, RearCamber, RearToe};
+        else
+            axle.SetLocalRotation(turn);
     }
 }
 

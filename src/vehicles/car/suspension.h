@@ -77,7 +77,8 @@ struct FrontWheel : SuspensionCorner {
 struct RearWheel : SuspensionCorner {
     Ref<Node> BrakeDisk, CVJointInner, CVJointOuter, Absorber, AbsorberTarget, CamberAxle;
 
-    /// The camber axle's turn once it holds the camber and toe it was last given, so that it is not worked out again.
+    /// The camber axle's turn once it holds the camber and toe it was last given, so that it is not worked out again
+    /// while it keeps them.
     struct SettledAxle {
         Quat turn;
         float camber = 0, toe = 0;

@@ -76,6 +76,24 @@ TEST_F(Rig, HoldsEveryPartStillWhileTheGameIsPaused) {
     EXPECT_LT(grown, 1e-4f);
 }
 
+TEST_F(Rig, ASettledRigTakesUpNewCamberToeAndSteering) {
+    RunFor(0.5f);  // parked, so that every part has come to rest
+    Node &axleL = *rig.WheelRL.CamberAxle, &axleR = *rig.WheelRR.CamberAxle, &target = *rig.WheelFL.WishboneTarget;
+    const Quat straight = target.LocalRotation();
+    rig.RearCamber = 10;
+    rig.RearToe = 2;
+    rig.WheelColliderFL->steerAngle = 20;
+    RunFor(0.5f);
+    EXPECT_THAT(axleL.LocalEuler(), IsNear(Vec3(350, 2, 0), 1e-3f));
+    EXPECT_THAT(axleR.LocalEuler(), IsNear(Vec3(350, 358, 0), 1e-3f));
+    EXPECT_LT(Angle(target.LocalRotation(), Euler(ToEuler(straight) + kForward * 20.f)), 0.01f);
+
+    rig.RearCamber = rig.RearToe = rig.WheelColliderFL->steerAngle = 0;
+    RunFor(0.5f);
+    EXPECT_THAT(axleL.LocalEuler(), IsNear(kZero, 1e-3f));
+    EXPECT_LT(Angle(target.LocalRotation(), straight), 0.01f);
+}
+
 TEST_F(Rig, SpringsFollowTheirWheelsTravelWithinLimits) {
     FrontWheel& front = rig.WheelFL;
     RearWheel& rear = rig.WheelRR;

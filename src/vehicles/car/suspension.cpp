@@ -36,6 +36,12 @@ bool SameBits(Quat a, Quat b) {
     return SameBits(a.w, b.w) && SameBits(Vec3(a.x, a.y, a.z), Vec3(b.x, b.y, b.z));
 }
 
+/// Whether giving the part that turn would leave it as it is, whichever way a write tells turns apart: it holds the
+/// very same turn. A NaN never compares equal, and is written again.
+bool Holds(const Node& part, Quat turn) {
+    return SameBits(part.LocalRotation(), turn) && part.LocalRotation() == turn;
+}
+
 Vec3 With(Vec3 vector, int axis, float value) {
     vector[axis] = value;
     return vector;
@@ -178,7 +184,7 @@ void SuspensionSportcar::DoCamberToeCaster() {
             continue;
         const Quat turn = Euler(-RearCamber, RearToe * side, axle.LocalEuler().z);
         rear->SettledCamberAxle.reset();
-        if (SameBits(axle.LocalRotation(), turn))
+        if (Holds(axle, turn))
             rear->SettledCamberAxle = RearWheel::SettledAxle{turn, RearCamber, RearToe};
         else
             axle.SetLocalRotation(turn);

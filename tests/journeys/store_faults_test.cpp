@@ -1,5 +1,11 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "core/util/km_helper.h"
 #include "journeys/battle_journey.h"
@@ -28,26 +34,39 @@ private:
     rlimit mBefore{};
 };
 
-/// The folder cannot be written while this lives. The superuser writes anywhere, so it steps down to nobody.
+/// The folder cannot be written while this lives. The superuser writes anywhere, so it gives up its right to pass
+/// over permissions meanwhile; stepping down to another user would also shut it out of the game's own files wherever
+/// they lie in a home that only it may read.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(fs::path folder) : mFolder(std::move(folder)) {
-        fs::permissions(mFolder.parent_path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
         fs::permissions(mFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
-        if (geteuid() == 0) mSteppedDown = seteuid(kNobody) == 0;
+        mOverride = SetOverride(false);
     }
     ~ReadOnlyFolder() {
-        if (mSteppedDown) (void)seteuid(0);
+        if (mOverride) SetOverride(true);
         fs::permissions(mFolder, fs::perms::owner_write, fs::perm_options::add);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
 private:
-    static constexpr uid_t kNobody = 65534;
+    /// Turns the process's right to write past permissions on or off, and says whether it had it.
+    static bool SetOverride(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        if (syscall(SYS_capget, &header, sets.data()) != 0) throw Error("capget: {}", std::strerror(errno));
+        constexpr uint32_t kBit = 1u << CAP_DAC_OVERRIDE;
+        const bool had = (sets[0].effective & kBit) != 0;
+        if (on && (sets[0].permitted & kBit) != 0) sets[0].effective |= kBit;
+        if (!on) sets[0].effective &= ~kBit;
+        if (syscall(SYS_capset, &header, sets.data()) != 0) throw Error("capset: {}", std::strerror(errno));
+        return had;
+    }
+
     fs::path mFolder;
-    bool mSteppedDown = false;
+    bool mOverride = false;
 };
 
 class StoreFaults : public BattleJourney {

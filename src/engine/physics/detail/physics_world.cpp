@@ -111,6 +111,17 @@ void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar step) {
     }
 }
 
+// Bullet works out where each body will be at the end of the step, only to sweep those with a motion threshold. None
+// of ours has one, so that is skipped until one does.
+void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar step) {
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getCcdSquareMotionThreshold() != 0) return btDiscreteDynamicsWorld::createPredictiveContacts(step);
+        body.setHitFraction(1);
+    }
+}
+
 Shape& ShapeOf(const btCollisionObject& object, int index) {
     if (btRigidBody::upcast(&object) == nullptr) return *static_cast<Shape*>(object.getUserPointer());
     return static_cast<const Body*>(object.getUserPointer())->SolidAt(index);

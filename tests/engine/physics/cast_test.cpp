@@ -45,6 +45,17 @@ TEST_F(Casts, FindEveryShapeButNotFromInside) {
     }
 }
 
+// Debris meets no trigger, so the step leaves its shapes to be read when they are next asked for.
+TEST_F(Casts, FindDebrisWhereTheStepsHaveMovedIt) {
+    Node& debris = Box("Debris", kZero, kOne, "ExplosionStuffs");
+    Launch(debris, {0, 0, -10});
+    RunFor(0.5f);
+    const float front = debris.Position().z + 0.5f;
+    ASSERT_LT(front, -4);
+    EXPECT_NEAR(debris.Get<Collider>()->WorldBounds().max.z, front, 1e-4f);
+    EXPECT_NEAR(RayDistance({0, 0, 10}, -kForward, Layers::Mask({"ExplosionStuffs"})), 10 - front, 1e-4f);
+}
+
 // As a car's radar starts: around the middle of a box, or across the straight stretch of a capsule whose middle is out.
 TEST_F(Casts, PassOverWhatTheyStartAround) {
     for (const auto& [collider, x] : {std::pair{R"("BoxCollider": {"size": [1, 1, 1]})", 0.f},

@@ -63,7 +63,8 @@ void PhysicsWorld::Step() {
 
     for (Body* body : mBodies) body->AfterStep();
     Show(1);
-    shapes.Refresh();
+    // Most of what moved is debris, which meets no trigger: it is read when it is next asked for.
+    shapes.RefreshAroundTriggers();
     mNotices.FindOverlaps(shapes);
     mNotices.Deliver();
 }

@@ -45,6 +45,32 @@ TEST_F(Casts, FindEveryShapeButNotFromInside) {
     }
 }
 
+// Debris meets no trigger, so the step leaves its shapes to be read when they are next asked for.
+TEST_F(Casts, FindDebrisWhereTheStepsHaveMovedIt) {
+    Node& debris = Box("Debris", kZero, kOne, "ExplosionStuffs");
+    Launch(debris, {0, 0, -10});
+    RunFor(0.5f);
+    const float front = debris.Position().z + 0.5f;
+    ASSERT_LT(front, -4);
+    EXPECT_NEAR(debris.Get<Collider>()->WorldBounds().max.z, front, 1e-4f);
+    EXPECT_NEAR(RayDistance({0, 0, 10}, -kForward, Layers::Mask({"ExplosionStuffs"})), 10 - front, 1e-4f);
+}
+
+// As a car's radar starts: around the middle of a box, or across the straight stretch of a capsule whose middle is out.
+TEST_F(Casts, PassOverWhatTheyStartAround) {
+    for (const auto& [collider, x] : {std::pair{R"("BoxCollider": {"size": [1, 1, 1]})", 0.f},
+                                      {R"("CapsuleCollider": {"height": 10, "direction": "x"})", 4.f}}) {
+        SCOPED_TRACE(collider);
+        Node& node = Build(fmt::format(R"({{"position": [0, 0, 10], "components": {{{}}}}})", collider));
+        EXPECT_FALSE(Physics::BoxCast({x, 0, 10}, {1, 10, 2}, kForward, 50));
+        EXPECT_FALSE(Physics::BoxCast({x, 0, 10}, {1, 10, 2}, -kForward, 50));
+        const auto fromBehind = Physics::BoxCast({x, 0, 3}, {1, 10, 2}, kForward, 50);
+        ASSERT_TRUE(fromBehind);
+        EXPECT_NEAR(fromBehind->distance, 4.5f, 0.05f);
+        node.DestroyNow();
+    }
+}
+
 TEST_F(Casts, AreExactOnLongBoxesAndMirroredMeshes) {
     Box("Floor", {0, -5, 0}, {1000, 10, 10000}, "Road");
     Box("Wall", {10, 0, 0}, {2, 40, 10000}, "Boundary");

@@ -95,6 +95,23 @@ bool Geometry::Contains(const btVector3& point, float tolerance) const {
     return Length(glm::max(glm::abs(FromBullet(point)) - mExtent, 0.f)) <= mRadius + tolerance;
 }
 
+bool Geometry::ReachesInto(const btTransform& pose, const btBoxShape& box, const btVector3& center) const {
+    // Rounding in the exact tests is far below this, so what lies that deep in the box certainly overlaps it.
+    constexpr float kDepth = 0.01f;
+    const btVector3 inner = HalfSize(box) - btVector3(kDepth, kDepth, kDepth);
+    if (inner[inner.minAxis()] <= 0) return false;
+    const btVector3 middle = pose.getOrigin() - center;
+    if (IsBox()) {
+        const btVector3 room = inner - middle.absolute();
+        return room[room.minAxis()] >= 0;
+    }
+    if (mKind != Form::Kind::Capsule) return false;
+    // The straight stretch of a capsule, within its radius everywhere.
+    const btVector3 stretch = pose.getBasis() * ToBullet(mExtent);
+    const auto passage = RayThroughBox(-inner, inner, middle - stretch, stretch * 2);
+    return passage && passage->enter <= 1 && passage->leave >= 0;
+}
+
 bool Geometry::Overlaps(const btTransform& pose, const Geometry& other, const btTransform& otherPose) const {
     if (other.IsTriangles()) return !IsTriangles() && other.Overlaps(otherPose, *this, pose);
     return Touches(pose, static_cast<const btConvexShape&>(*other.mShape), otherPose);
@@ -140,6 +157,8 @@ std::optional<SurfaceHit> Geometry::Raycast(const btTransform& pose, const btVec
 
 std::optional<SurfaceHit> Geometry::Sweep(const btTransform& pose, const btBoxShape& swept, const btVector3& origin,
                                           const btVector3& direction, float reach) const {
+    // A car's radar starts in the car's own shapes, which the tests below would find out the long way.
+    if (ReachesInto(pose, swept, origin)) return std::nullopt;
     if (IsBox()) {
         btTransform relative = pose.inverseTimes(At(origin));
         const btVector3 along = direction * pose.getBasis();

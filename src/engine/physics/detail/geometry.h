@@ -51,6 +51,9 @@ public:
                                     const btVector3& direction, float reach) const;
 
 private:
+    /// Whether the middle of this shape lies inside the box, or a capsule's straight stretch crosses it: then the two
+    /// certainly overlap. The box lies along the world's axes, around `center`.
+    bool ReachesInto(const btTransform& pose, const btBoxShape& box, const btVector3& center) const;
     bool Touches(const btTransform& pose, const btConvexShape& convex, const btTransform& convexPose) const;
 
     Form::Kind mKind;

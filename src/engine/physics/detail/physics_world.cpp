@@ -63,7 +63,8 @@ void PhysicsWorld::Step() {
 
     for (Body* body : mBodies) body->AfterStep();
     Show(1);
-    shapes.Refresh();
+    // Most of what moved is debris, which meets no trigger: it is read when it is next asked for.
+    shapes.RefreshAroundTriggers();
     mNotices.FindOverlaps(shapes);
     mNotices.Deliver();
 }
@@ -108,6 +109,17 @@ void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar step) {
         if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
         body.applyDamping(step);
         body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
+    }
+}
+
+// Bullet works out where each body will be at the end of the step, only to sweep those with a motion threshold. None
+// of ours has one, so that is skipped until one does.
+void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar step) {
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getCcdSquareMotionThreshold() != 0) return btDiscreteDynamicsWorld::createPredictiveContacts(step);
+        body.setHitFraction(1);
     }
 }
 

@@ -43,6 +43,7 @@ private:
         void saveKinematicState(btScalar /*step*/) override {}  // `Body` does that, and knows a teleport from a move
         void solveConstraints(btContactSolverInfo& info) override;
         void predictUnconstraintMotion(btScalar step) override;
+        void createPredictiveContacts(btScalar step) override;
     };
 
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;

@@ -55,6 +55,14 @@ void ShapeIndex::Refresh(LayerMask layers) {
     }
 }
 
+void ShapeIndex::RefreshAroundTriggers() {
+    Refresh(0);  // files the new shapes, some of which may be triggers
+    LayerMask layers = mLayersWithTriggers;
+    for (LayerMask left = mLayersWithTriggers; left != 0; left &= left - 1)
+        layers |= World().settings.Meets(std::countr_zero(left));
+    Refresh(layers);
+}
+
 void ShapeIndex::ForgetMoves() {
     for (Shape* shape : mMoved) shape->moved = false;
     mMoved.clear();

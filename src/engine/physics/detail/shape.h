@@ -48,6 +48,8 @@ public:
     void Refile(Shape& shape);
     void MarkStale(Shape& shape);
     void Refresh(LayerMask layers = kAllLayers);
+    /// Only what the trigger tests may look at: the layers that hold a trigger, and those that meet them.
+    void RefreshAroundTriggers();
 
     /// Visits the shapes of those layers whose bounds, as of the last refresh, touch `bounds`.
     template <class Visit>

@@ -86,11 +86,6 @@ Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-Mat4 Transform::Matrix() const {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
-}
-
 void Bounds::Add(Vec3 point) {
     min = glm::min(min, point);
     max = glm::max(max, point);

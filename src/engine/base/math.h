@@ -122,7 +122,11 @@ struct Transform {
     Quat rotation = kIdentity;
     Vec3 scale = kOne;
 
-    Mat4 Matrix() const;
+    /// Inline, as a node's world pose is built from it straight away.
+    Mat4 Matrix() const {
+        const glm::mat3 axes = glm::mat3_cast(rotation);
+        return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+    }
 };
 
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {

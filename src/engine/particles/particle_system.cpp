@@ -10,6 +10,11 @@ constexpr float kLongestTravel = 10;
 
 Global<uint64_t> sSystemsMade;
 
+/// The systems that are emitting or have particles, so that a frame passes over the many that lie idle.
+struct BusySystems {
+    std::vector<Ref<ParticleSystem>> systems;
+};
+
 struct Launch {
     Vec3 position, direction;
 };
@@ -28,9 +33,7 @@ Launch DrawLaunch(const ParticleSettings& settings, RandomSource& random) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : mRandom(++*sSystemsMade) {
-    Roster<ParticleSystem>::Join(*this);
-}
+ParticleSystem::ParticleSystem() : mRandom(++*sSystemsMade) {}
 
 void ParticleSystem::Play() {
     for (const Ref<ParticleSystem>& system : GetNode().GetAllInChildren<ParticleSystem>())
@@ -60,6 +63,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Restart() {
+    // Only here does an idle system become busy: particles come from emitting alone.
+    if (!std::exchange(mBusy, true)) Service<BusySystems>().systems.emplace_back(this);
     mEmitting = mBurstDue = true;
     mTime = -settings.delay;
     mOwed = settings.rate > 0 ? 1 : 0;  // A slow rate shows its first particle at once.
@@ -67,9 +72,15 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::StepAll() {
-    for (const Ref<ParticleSystem>& system : Roster<ParticleSystem>::All())
-        if (system->IsLive() && (system->mEmitting || !system->mParticles.empty()))
-            system->Step(Time::Delta(system->settings.realTime ? Clock::Real : Clock::Game));
+    // Each system steps on its own, so their order here changes nothing.
+    std::vector<Ref<ParticleSystem>>& busy = Service<BusySystems>().systems;
+    std::erase_if(busy, [](const Ref<ParticleSystem>& system) {
+        if (!system) return true;
+        system->mBusy = system->mEmitting || !system->mParticles.empty();
+        return !system->mBusy;
+    });
+    for (const Ref<ParticleSystem>& system : busy)
+        if (system->IsLive()) system->Step(Time::Delta(system->settings.realTime ? Clock::Real : Clock::Game));
 }
 
 void ParticleSystem::Step(float seconds) {

@@ -72,6 +72,7 @@ private:
     float mOwed = 0;  ///< the fraction of a particle that the rates have earned
     bool mEmitting = false;
     bool mBurstDue = false;
+    bool mBusy = false;  ///< on the list of those that `StepAll` steps
 };
 
 }  // namespace engine

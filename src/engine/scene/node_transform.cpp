@@ -30,6 +30,16 @@ bool SameBits(Vec3 a, Vec3 b) {
     return true;
 }
 
+/// `parent * local`, added up in the same order as glm does it, but always inline, where glm's call is not: the
+/// call would hand over a fresh local matrix through memory, and its loads wait on the stores.
+[[gnu::always_inline]] inline Mat4 Compose(const Mat4& parent, const Mat4& local) {
+    Mat4 world;
+    for (int column = 0; column < 4; ++column)
+        world[column] = parent[0] * local[column][0] + parent[1] * local[column][1] + parent[2] * local[column][2] +
+                        parent[3] * local[column][3];
+    return world;
+}
+
 Vec3 DividedOrZero(Vec3 value, Vec3 divisor) {
     if (divisor == kOne) return value;  // as most nodes are, and dividing by one changes nothing
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] != 0 ? value[axis] / divisor[axis] : 0;
@@ -98,13 +108,22 @@ const Mat4& Node::LocalMatrix() const {
 }
 
 void Node::RefreshWorld() const {
-    mWorld = {LocalMatrix(), mLocal.rotation, glm::step(0.f, mLocal.scale) * 2.f - 1.f, IsPlain(mLocal)};
-    if (mParent != nullptr) {
+    const Vec3 mirror = glm::step(0.f, mLocal.scale) * 2.f - 1.f;
+    if (mParent == nullptr) {
+        mWorld = {LocalMatrix(), mLocal.rotation, mirror, IsPlain(mLocal)};
+    } else {
         const WorldPose& above = mParent->World();
-        mWorld.matrix = above.matrix * mWorld.matrix;
-        mWorld.rotation = above.rotation * Mirrored(mWorld.rotation, above.mirror);
-        mWorld.mirror *= above.mirror;
-        mWorld.plain = mWorld.plain && above.plain;
+        if (std::exchange(mLocalStale, false)) {
+            // Used as it is made: reading it back from where it is kept would wait on the stores.
+            const Mat4 local = mLocal.Matrix();
+            mLocalMatrix = local;
+            mWorld.matrix = Compose(above.matrix, local);
+        } else {
+            mWorld.matrix = Compose(above.matrix, mLocalMatrix);
+        }
+        mWorld.rotation = above.rotation * Mirrored(mLocal.rotation, above.mirror);
+        mWorld.mirror = mirror * above.mirror;
+        mWorld.plain = above.plain && IsPlain(mLocal);
     }
     mWorldStale = false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -66,6 +68,18 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 /// Cuts toward zero; saturates, and NaN gives 0.
 int ToInt(double value);
+
+/// Unlike `==`, tells zeros of either sign apart, and a NaN from nothing: for a result worked out from these numbers
+/// that is kept while they stay the same.
+inline bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+inline bool SameBits(Vec3 a, Vec3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+inline bool SameBits(Quat a, Quat b) {
+    return SameBits(a.w, b.w) && SameBits(Vec3(a.x, a.y, a.z), Vec3(b.x, b.y, b.z));
+}
 
 inline float Dot(Vec3 a, Vec3 b) {
     return glm::dot(a, b);

@@ -1,8 +1,5 @@
 #include "engine/scene/node.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace engine {
 namespace {
 
@@ -20,13 +17,6 @@ bool IsPlain(const Transform& local) {
 bool IsNonZeroAndFinite(Vec3 point) {
     for (int axis = 0; axis < 3; ++axis)
         if (point[axis] == 0 || !std::isfinite(point[axis])) return false;
-    return true;
-}
-
-/// Unlike `==`, tells a zero from one of the other sign, which the local matrix is made of all the same.
-bool SameBits(Vec3 a, Vec3 b) {
-    for (int axis = 0; axis < 3; ++axis)
-        if (std::bit_cast<uint32_t>(a[axis]) != std::bit_cast<uint32_t>(b[axis])) return false;
     return true;
 }
 

@@ -1,8 +1,5 @@
 #include "vehicles/car/suspension.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "app/state/game_manager.h"
 #include "engine/time/time.h"
 
@@ -24,17 +21,6 @@ float ShareOf(float amount, float size) {
 }
 
 constexpr int kX = 0, kY = 1, kZ = 2;
-
-/// Unlike `==`, tells zeros of either sign apart, and a NaN from nothing: what a turn is worked out from.
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-bool SameBits(Vec3 a, Vec3 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
-bool SameBits(Quat a, Quat b) {
-    return SameBits(a.w, b.w) && SameBits(Vec3(a.x, a.y, a.z), Vec3(b.x, b.y, b.z));
-}
 
 /// Whether giving the part that turn would leave it as it is, whichever way a write tells turns apart: it holds the
 /// very same turn. A NaN never compares equal, and is written again.

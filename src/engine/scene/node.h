@@ -222,7 +222,7 @@ private:
     Transform mLocal;
     mutable Mat4 mLocalMatrix;
     mutable WorldPose mWorld;
-    mutable bool mLocalStale = true;  // set by every write to `mLocal`, even one that compares equal to what it was
+    mutable bool mLocalStale = true;  // set by a write that changes the bits of `mLocal`, a zero's sign included
     mutable bool mWorldStale = true;
     int mLayer = 0;
     bool mActive = true;

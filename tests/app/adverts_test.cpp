@@ -86,9 +86,14 @@ TEST_F(Adverts, InterstitialsCoolDownFromTheirCloseAndTheGameAlwaysGoesOn) {
 }
 
 TEST_F(Adverts, ARuleThatIsOffOrDoesNotReadAllowsNothing) {
-    for (const char* entry :
-         {R"({"state": 0, "open_level": 1, "interval": 1})", R"({"state": 1, "open_level": 4, "interval": 1})",
-          R"({"state": "1", "open_level": 1, "interval": 1})", R"({"state": 1, "interval": 1})", "[]", "null", "7"}) {
+    // Whether the rule reads: one that is off is no fault, one that does not read is logged by name.
+    for (const auto [entry, reads] : {std::pair{R"({"state": 0, "open_level": 1, "interval": 1})", true},
+                                      {R"({"state": 1, "open_level": 4, "interval": 1})", true},
+                                      {R"({"state": "1", "open_level": 1, "interval": 1})", false},
+                                      {R"({"state": 1, "interval": 1})", false},
+                                      {"[]", false},
+                                      {"null", false},
+                                      {"7", false}}) {
         SCOPED_TRACE(entry);
         UseRules(Format(
             R"({"Banner": {0}, "ad_inter": {0}, "ad_native": {0}, "ad_reward_bonus": {0}, "GameController": {0}})",
@@ -99,6 +104,23 @@ TEST_F(Adverts, ARuleThatIsOffOrDoesNotReadAllowsNothing) {
         EXPECT_EQ(Interstitial(), "show_end:failed next");
         EXPECT_FALSE(Game().GetCanNativeAds(eAdsTag::none, true));
         EXPECT_FALSE(Game().GetCanRewardAds(eAdsTag::ad_reward_bonus, true));
+        EXPECT_EQ(log.Contains(R"("ad_reward_bonus" does not read)"), !reads);
+    }
+}
+
+TEST_F(Adverts, ARewardedPlacementThatTheRulesLeaveOutIsTheCallersToDecide) {
+    // Rules that speak only of the banner, the interstitials and the button timing.
+    UseRules(R"({"Banner": {"state": 1, "open_level": 1}, "ad_inter": {"state": 1, "open_level": 1, "interval": 60},
+                 "GameController": {"AdsBtnShowTime": 3}})");
+    for (const auto [tag, story] :
+         {std::pair{eAdsTag::ad_reward_game_challenge_continue,
+                    "button_click pause show show_end:success grant rewarded"},
+          {eAdsTag::ad_reward_challengeUnlimit, "button_click pause show show_end:success grant rewarded"},
+          {eAdsTag::ad_reward_bonus, "button_click show_end:failed"},
+          {eAdsTag::ad_reward_weapon_levelup, "button_click show_end:failed"}}) {
+        const LogCapture log(LogLevel::Warning);
+        EXPECT_EQ(Rewarded(NewView(), tag), story) << NameOf(tag);
+        EXPECT_THAT(log.Lines(), testing::IsEmpty()) << "a rule left out is not a fault";
     }
 }
 

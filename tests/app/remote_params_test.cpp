@@ -93,7 +93,8 @@ TEST_F(RemoteParams, AnyObjectReplacesTheAdvertRulesAndMayEndTheApp) {
     for (const bool ends : {false, true}) {
         LaunchAgainst({.body = ends ? R"({"game_run": false, "ads": false})" : "{}"});
         EXPECT_THAT(mOutcomes, ElementsAre("completed"));
-        EXPECT_FALSE(Game().GetCanRewardAds(eAdsTag::ad_reward_bonus, true));
+        for (const bool asked : {false, true})
+            EXPECT_EQ(Game().GetCanRewardAds(eAdsTag::ad_reward_bonus, asked), asked) << "left out, so the default";
         EXPECT_EQ(Bridge().CanAdsByRemote, !ends);
         EXPECT_EQ(mEngine->QuitRequested(), ends);
     }

@@ -76,6 +76,25 @@ TEST_F(Challenge, ARunIsContinuedGivenUpAndPaysForTheLevelThatItCleared) {
     EXPECT_EQ(Game().GetDiamondCount(), diamonds);
 }
 
+TEST_F(Challenge, ARemoteFileWithoutRewardedRulesStillOffersTheContinue) {
+    mOptions.remote = R"({"Banner": {"state": 1, "open_level": 3}, "ad_inter": {"state": 1, "open_level": 4,
+                          "interval": 60}, "GameController": {"AdsBtnShowTime": 1.5}})";
+    Relaunch();
+    PracticeRoad().WithTwoGaps().Replace(*Run().currentTheme().LevelsList[0]);
+    Enter();
+    RollIntoTheRiver(3);
+    mGame->TakeEvents();
+    Choose("continueNode/continue");
+    mGame->Wait(0.5f);
+    EXPECT_FALSE(Game().IsDie);
+    EXPECT_FALSE(IsShown("GameSceneChallengeContinuePanel"));
+    EXPECT_FALSE(IsShown("Tips"));
+    std::vector<std::string> results;
+    for (const AnalyticsEvent& event : mGame->TakeEvents())
+        if (event.name == "quilbo_game_show_end") results.push_back(event.params.Find("result")->Text());
+    EXPECT_THAT(results, testing::ElementsAre("success"));
+}
+
 TEST_F(Challenge, NineWinsWithABreakBetweenThemEarnTheCar) {
     Enter();
     for (int level = 1; level <= kChallengeLevels; ++level) {

@@ -262,8 +262,6 @@ private:
     void RefreshCloudParams();
     bool IsSwitchedOn(const Json& entry) const;
     std::string NameWithABT(std::string_view name) const;
-    /// Whether the rules say nothing about an entry, so that the caller's default holds.
-    bool LeavesToCaller(std::string_view name) const;
     std::string GetInterstitialAdsNameWithABT() const { return NameWithABT("ad_inter"); }
     std::string GetNativeAdsNameWithABT() const { return NameWithABT("ad_native"); }
     bool GetCanInterstitialAds(eAdsTag adsTag, std::string_view nameWithABT, std::string_view defaultName) const;

@@ -63,11 +63,6 @@ bool GameManager::IsSwitchedOn(const Json& entry) const {
     return AsInt(MemberOf(entry, "state")).value_or(0) != 0 && openLevel && CurrentLevel >= *openLevel;
 }
 
-bool GameManager::LeavesToCaller(std::string_view name) const {
-    // What a remote file leaves out, it forbids.
-    return !mAdsJson->contains(name) && mAdsJson != GameApplication::Instance().GetRemoteOriginalJsonData();
-}
-
 std::string GameManager::NameWithABT(std::string_view name) const {
     const std::string variant = fmt::format("{}_{}", name, ABTestManager::Get());
     return mAdsJson->contains(variant) ? variant : std::string(name);
@@ -122,7 +117,7 @@ bool GameManager::CanShowNativeAd(eAdsTag /*adsTag*/) const {
 
 bool GameManager::GetCanNativeAds(eAdsTag /*adsTag*/, bool defaultAuthority) const {
     const std::string name = GetNativeAdsNameWithABT();
-    if (LeavesToCaller(name)) return defaultAuthority;
+    if (!mAdsJson->contains(name)) return defaultAuthority;
     const Json& entry = GetAdsInfo(name);
     const std::optional<double> interval = IntervalOf(entry);
     return IsSwitchedOn(entry) && interval && PembaHelper::GetTimeIsOut(kNativeCoolDownKey, *interval);
@@ -139,7 +134,15 @@ void GameManager::HideNativeAd() {
 
 bool GameManager::GetCanRewardAds(eAdsTag adsTag, bool defaultAuthority) const {
     const std::string name(NameOf(adsTag));
-    return LeavesToCaller(name) ? defaultAuthority : IsSwitchedOn(GetAdsInfo(name));
+    // The rules, local or remote, need not speak of every placement: one left out is the caller's to decide.
+    if (!mAdsJson->contains(name)) return defaultAuthority;
+    const Json& entry = GetAdsInfo(name);
+    const std::optional<int> state = AsInt(MemberOf(entry, "state"));
+    if (!state || (*state != 0 && !AsInt(MemberOf(entry, "open_level")))) {
+        Log::Warning("The advert rule \"{}\" does not read, so it allows no advert", name);
+        return false;
+    }
+    return IsSwitchedOn(entry);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "journeys/journey.h"
 #include "playtest/driver/bot/bot.h"
 #include "vehicles/car/car_host.h"
+#include "vehicles/weapons/weapon_helper.h"
 #include "world/map/game_world_map.h"
 
 namespace playtest {
@@ -43,6 +44,26 @@ protected:
         ASSERT_TRUE(mGame->RunUntil([&] { return !old && !*LoadingScene::Loading; }));
     }
     Bot::Result Autoplay(float seconds = Bot::kUsualPatience) { return Bot(*mGame).Play(seconds).result; }
+
+    /// The player's own weapon wrecks the first enemy on the road.
+    void WreckAnEnemy() {
+        const int kills = Game().KillAICountTotal;
+        const Ref<WeaponHelper> weapon = Scene().Host().GetNode().GetInChildren<WeaponHelper>();
+        ASSERT_TRUE(weapon);
+        for (const Ref<Car>& car : Scene().Map().cars()) {
+            if (car->IsHost || car->die || !car->GetNode().IsActiveInTree()) continue;
+            car->BeAttacked(car->HP + 1, weapon);
+            break;
+        }
+        ASSERT_EQ(Game().KillAICountTotal, kills + 1) << "no enemy was there to wreck";
+    }
+    /// Once a way on from the run has been taken, while the screen is being covered: the scene being left plays on
+    /// under the fade, and its weapons go on fighting.
+    void WreckAnEnemyUnderTheFade() {
+        ASSERT_TRUE(mGame->RunUntil([] { return *LoadingScene::Loading; }));
+        ASSERT_TRUE(GameScene::Current()) << "the scene being left is still there";
+        WreckAnEnemy();
+    }
 
     /// The level events since the analytics were last taken.
     std::vector<EventParams> TakeLevelEvents() {

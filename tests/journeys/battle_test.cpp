@@ -1,4 +1,5 @@
 // Whole runs, by touch alone.
+#include "battle/widgets/kill_layer.h"
 #include "journeys/battle_journey.h"
 #include "journeys/practice_road.h"
 
@@ -113,6 +114,42 @@ TEST_F(Battle, PauseHoldsTheRunEndsSlowMotionAndCanRestart) {
     EXPECT_EQ(Game().CurrentLevel, 1);
     EXPECT_EQ(Game().KillAICountTotal, 0);
     EXPECT_FALSE(Scene().IsPlayingGame());
+}
+
+TEST_F(Battle, WhatTheLeftSceneWrecksUnderTheFadeCountsForNoRun) {
+    const std::vector<std::pair<std::string, std::function<void()>>> waysOn{
+        {"home from the pause menu, once the run has wrecked an enemy",
+         [&] {
+             mGame->Boot();
+             while (Game().KillAICountTotal == 0) ASSERT_EQ(Autoplay(0.3f), timeout);
+             mGame->Tap("GameSettingBtn");
+             Choose("GameSetting/HomeBtn");
+         }},
+        {"restart after a death", [&] {
+             ASSERT_NO_FATAL_FAILURE(Crash());
+             mGame->Until("DieLayer");  // and its countdown runs out
+         }}};
+    for (const auto& [way, takeIt] : waysOn) {
+        SCOPED_TRACE(way);
+        Relaunch();
+        takeIt();
+        ASSERT_NO_FATAL_FAILURE(WreckAnEnemyUnderTheFade());
+        AwaitReload();
+        EXPECT_EQ(Game().KillAICountTotal, 0);
+        TakeLevelEvents();
+
+        // The new run's first kill is its first, on the strip and in the level event.
+        SkipLessons();
+        while (Game().KillAICountTotal == 0) ASSERT_EQ(Autoplay(0.3f), timeout);
+        EXPECT_EQ(Game().KillAICountTotal, 1);
+        mGame->Wait(0.6f);
+        const auto dots = Scene().GetNode().GetInChildren<KillLayer>()->GetNode().Find("Layer")->Children();
+        ASSERT_GE(dots.size(), 2u);
+        for (const int dot : {0, 1})
+            EXPECT_EQ(dots[dot]->Find("Kill")->LocalScale().x, dot == 0 ? 1 : 0) << "the strip marks the first kill";
+        ASSERT_EQ(Autoplay(), won);
+        EXPECT_EQ(*TakeLevelEvents().back().Find("levelKillAI"), Game().KillAICountTotal);
+    }
 }
 
 TEST_F(Battle, TheFirstLevelsTeachAllThreeLessonsOnce) {

@@ -1,4 +1,5 @@
 #include "app/state/car_helpers.h"
+#include "app/state/car_stuffs_helper.h"
 #include "journeys/battle_journey.h"
 #include "journeys/practice_road.h"
 #include "progression/challenge/challenge_prize.h"
@@ -93,6 +94,44 @@ TEST_F(Challenge, ARemoteFileWithoutRewardedRulesStillOffersTheContinue) {
     for (const AnalyticsEvent& event : mGame->TakeEvents())
         if (event.name == "quilbo_game_show_end") results.push_back(event.params.Find("result")->Text());
     EXPECT_THAT(results, testing::ElementsAre("success"));
+
+    // The third level offers the unlimited skill to a car with a roof weapon, for an advert once the free grants are
+    // spent.
+    CarStuffsHelper::SetUsedT(1);
+    PrefsStore::SetInt("UnlimitWeaponFreeUseCount", 3);
+    Run().SetLevelIndex(2);
+    GameScene::Enter(GameScene::SceneMode::challenge);
+    AwaitReload();
+    Choose("UnlimitLayer/AdsBtn");
+    mGame->Wait(1);
+    EXPECT_EQ(TextOf("SkillLabel"), "∞");
+    EXPECT_FALSE(IsShown("Tips"));
+}
+
+TEST_F(Challenge, HomeFromThePauseMenuReplaysTheLevelFromNoKills) {
+    PracticeRoad().WithBoosts(4).Replace(*Run().currentTheme().LevelsList[0]);  // long enough to pause on
+    Enter();
+    SkipLessons();
+    const LevelInfoTemplate* level = &Scene().Level();
+    mGame->Down(Road());
+    mGame->Wait(2);
+    mGame->Up();
+    ASSERT_NO_FATAL_FAILURE(WreckAnEnemy());
+    mGame->Tap("GameSettingBtn");
+    Choose("GameSetting/HomeBtn");
+    ASSERT_NO_FATAL_FAILURE(WreckAnEnemyUnderTheFade());
+    AwaitReload();
+    EXPECT_TRUE(GameScene::IsChallenge());
+    EXPECT_EQ(&Scene().Level(), level);
+    EXPECT_EQ(Game().KillAICountTotal, 0);
+    TakeLevelEvents();
+
+    mGame->Down(Road());
+    mGame->Wait(2);
+    ASSERT_NO_FATAL_FAILURE(WreckAnEnemy());
+    EXPECT_EQ(Game().KillAICountTotal, 1);
+    EXPECT_EQ(Autoplay(), Bot::Result::won);
+    EXPECT_EQ(*TakeLevelEvents().back().Find("levelKillAI"), 1);
 }
 
 TEST_F(Challenge, NineWinsWithABreakBetweenThemEarnTheCar) {

@@ -3,6 +3,7 @@
 #include "app/boot/game_application.h"
 #include "app/state/challenge_manager.h"
 #include "app/state/item_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/prefs_store.h"
 
 namespace app {
@@ -62,8 +63,21 @@ void GameManager::GameFinish(float delay) {
 }
 
 void GameManager::ResetGameData(bool resetAll) {
-    if (resetAll) SkillStorageCountCur = GainDiamondCount = KillAICountTotal = KillAICountType1 = mRebornCount = 0;
     IsDie = IsFinish = false;
+    if (!resetAll) return;
+    ClearRunCounters();
+    // A way on from a run: the scene being left plays on under the transition's fade, where a weapon may still destroy
+    // a car, so the counters are cleared once more as that scene goes.
+    if (mClearRunOnUnload) return;
+    mClearRunOnUnload = Scenes::Unloaded().Add(*this, [this] {
+        Scenes::Unloaded().Remove(*std::exchange(mClearRunOnUnload, std::nullopt));
+        IsDie = IsFinish = false;
+        ClearRunCounters();
+    });
+}
+
+void GameManager::ClearRunCounters() {
+    SkillStorageCountCur = GainDiamondCount = KillAICountTotal = KillAICountType1 = mRebornCount = 0;
 }
 
 int GameManager::GetLevelIndex() {

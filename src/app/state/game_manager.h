@@ -72,7 +72,8 @@ public:
     /// A run ends once, one way or the other.
     void GameDie(float delay, std::string_view dieType);
     void GameFinish(float delay);
-    /// Clears the two guards, and with `resetAll` the counters.
+    /// Clears the two guards, and with `resetAll` the counters: then also again as the next scene load takes the
+    /// present scene away, for every way on from a run leads through one.
     void ResetGameData(bool resetAll);
     /// Plays a sound key, unless the run has ended.
     void PlayEffect(std::string_view key) const;
@@ -255,6 +256,7 @@ public:
     static void SetLastRateInGameDay(int day);
 
 private:
+    void ClearRunCounters();
     void LoadSignin();
     void RateInGame(const Callback<>& beforeCb, const Callback<>& afterCb);
 
@@ -272,6 +274,7 @@ private:
 
     Ref<BattleScene> mGameScene;
     Ref<GarageScene> mCarScene;
+    std::optional<HandlerId> mClearRunOnUnload;  ///< while a way on from a run waits for its scene load
     std::shared_ptr<const Json> mAdsJson;
     eAdsTag sLastPlayAdsTag = eAdsTag::none;
     int sSigninTimes = 0;

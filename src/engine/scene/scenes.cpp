@@ -39,6 +39,7 @@ void Scenes::RunPendingLoads() {
         if (request.mode == LoadMode::Single) {
             Service<SceneGraph>().Unload();
             mCurrent = request.name;
+            mUnloaded();
         }
         Guard("loading a scene", [&] { Instantiate("Scenes/" + request.name); });
         mLoaded();

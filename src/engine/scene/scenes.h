@@ -23,6 +23,8 @@ public:
     static const std::string& Current() { return Service<Scenes>().mCurrent; }
     /// After every load, whether or not it succeeded.
     static Event<>& Loaded() { return Service<Scenes>().mLoaded; }
+    /// During a load that replaces the scenes: once the old ones are gone, before the new one is made.
+    static Event<>& Unloaded() { return Service<Scenes>().mUnloaded; }
 
     /// The hidden parent of the top nodes, for searches and walks through everything.
     static Node& Root();
@@ -42,6 +44,7 @@ private:
     std::vector<Request> mPending;
     std::string mCurrent;
     Event<> mLoaded;
+    Event<> mUnloaded;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "app/state/item_manager.h"
 #include "core/sound/sample_sound_2d.h"
 #include "core/text/string_template.h"
+#include "core/ui/choice_gate.h"
 #include "core/util/km_helper.h"
 #include "engine/platform/input.h"
 #include "garage/weapon_item.h"
@@ -44,6 +45,7 @@ void CarScene::OnCreate() {
     ccBackBtn->onClick.Add(*this, [this] { OnBackBtnClicked(); });
     ccCDiamondBtn->onClick.Add(*this, [this] { OnCDiamondBtnClicked(); });
     ccCAdsBtn->onClick.Add(*this, [this] { onCAdsBtnClicked(); });
+    ccCAdsBtn.GetNode().Add<ChoiceGate>();  // It alone waits for its advert; see onCAdsBtnClicked.
     ccCGotBtn->onClick.Add(*this, [this] { OnCGotBtnClicked(); });
 
     const ItemManager& catalogue = ItemManager::Instance();

@@ -85,7 +85,9 @@ private:
 
     /// The page's node whose name is its code and this.
     Node& PartOf(const Page& page, std::string_view part) const;
-    Page& PageOf(std::string_view type);
+    /// None for a code that names no slot.
+    Page* PageOf(std::string_view type);
+    int SlotOf(const Page& page) const { return static_cast<int>(&page - mPages.data()); }
     void FillPage(Page& page, const std::vector<WInfo>& offers);
     Node& CreateItem(Page& page);
     void ChooseOpeningPage();

@@ -22,10 +22,9 @@ Node& CarScene::PartOf(const Page& page, std::string_view part) const {
     return Child<>(this, name);
 }
 
-CarScene::Page& CarScene::PageOf(std::string_view type) {
+CarScene::Page* CarScene::PageOf(std::string_view type) {
     const auto page = std::ranges::find(mPages, type, &Page::code);
-    if (page == mPages.end()) throw Error("There is no weapon slot \"{}\"", type);
-    return *page;
+    return page == mPages.end() ? nullptr : &*page;
 }
 
 void CarScene::FillPage(Page& page, const std::vector<WInfo>& offers) {

@@ -44,7 +44,7 @@ void CarScene::ShowCarOffer() {
 }
 
 void CarScene::onCAdsBtnClicked() {
-    // The player may page on, or leave, before the result comes.
+    // Only this button waits for the result. The player may page on, buy the car, or leave meanwhile.
     ShowRewardedAd(*ccCAdsBtn, eAdsTag::ad_reward_game_gotAdsCount,
                    {.grant = CarUnlockHelper::AddAdsCount, .rewarded = [car = mCarTemplate] { StartTrialRide(*car); }});
 }

@@ -19,35 +19,42 @@ constexpr std::string_view kPanelSlide = "AttributeLayerAction";
 
 }  // namespace
 
+// A code that names no slot touches no slot, and the panel is still brought up to date.
+
 void CarScene::OnWeaponItemSelected(WeaponItem& item, const std::string& type, bool needSound) {
-    if (needSound) SampleSound2D::PlayEffect("1011");
-    if (const Ref<WeaponItem> before = std::exchange(PageOf(type).selected, item)) {
-        before->SetSelected(false);
-        before->RefreshItem();
+    if (Page* page = PageOf(type)) {
+        if (needSound) SampleSound2D::PlayEffect("1011");
+        if (const Ref<WeaponItem> before = std::exchange(page->selected, item)) {
+            before->SetSelected(false);
+            before->RefreshItem();
+        }
+        item.SetSelected(true);
+        item.RefreshItem();
+        mCar->RefreshWeapon(item.mIndex, type, needSound);
     }
-    item.SetSelected(true);
-    item.RefreshItem();
-    mCar->RefreshWeapon(item.mIndex, type, needSound);
     RefreshWeaponPagesNewDot();
     RefreshAttributeLayer();
 }
 
 void CarScene::OnWeaponItemEquiped(WeaponItem& item, const std::string& type, bool needSound) {
     if (needSound) SampleSound2D::PlayEffect("1011_b");
-    Page& page = PageOf(type);
-    CarStuffsHelper::SetUsed(item.mTemplate->Slot, item.mIndex);
-    if (const Ref<WeaponItem> before = std::exchange(page.equipped, item)) before->RefreshItem();
-    item.RefreshItem();
-    RefreshFlag(page);
+    if (Page* page = PageOf(type)) {
+        CarStuffsHelper::SetUsed(SlotOf(*page), item.mIndex);
+        if (const Ref<WeaponItem> before = std::exchange(page->equipped, item)) before->RefreshItem();
+        item.RefreshItem();
+        RefreshFlag(*page);
+    }
     ItemsButtonShowTrack();
     ReinitAttributeLayer(false);  // The car has carried the weapon since its preview.
     if (needSound) SampleSound2D::PlayEffect("1011");
 }
 
 void CarScene::WeaponLevelUpCallback(WeaponItem& item, const std::string& type, bool needSound) {
-    // An advert pays late: by then the player may have paged to a car that carries something else.
-    if (!IsUnlockCar || PageOf(type).selected != &item) return;
-    mCar->AddSlotLevel(item.mTemplate->Slot);
+    if (const Page* page = PageOf(type)) {
+        // An advert pays late: by then the player may have paged to a car that carries something else.
+        if (!IsUnlockCar || page->selected != &item) return;
+        mCar->AddSlotLevel(SlotOf(*page));
+    }
     ReinitAttributeLayer(false);
     if (needSound) SampleSound2D::PlayEffect("1012");
     GameManager::PlayITOEffect("levelup", *ccParticlePos, kLevelUpEffectSeconds);

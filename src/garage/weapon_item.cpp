@@ -5,6 +5,7 @@
 #include "app/state/alert_dot_helper.h"
 #include "app/state/car_stuffs_helper.h"
 #include "core/text/string_template.h"
+#include "core/ui/choice_gate.h"
 #include "core/ui/ui_atlas.h"
 #include "core/util/km_helper.h"
 #include "garage/car_scene.h"
@@ -18,6 +19,8 @@ WeaponItem& WeaponItem::Create(CarScene& cs) {
 }
 
 void WeaponItem::OnViewCreated() {
+    // While its advert is pending only this button waits: the rest of the store answers as usual.
+    ccUpgradeBtn.GetNode().Add<ChoiceGate>();
     OnClick(ccBg, [this] { OnBgClicked(); });
     OnClick(ccBuyBtn, [this] { OnBuyBtnClicked(); });
     OnClick(ccUpgradeBtn, [this] { OnUpgradeBtnClicked(); });

@@ -79,7 +79,8 @@ void WeaponItem::GotWeapon() {
 // ---- Upgrading ----
 
 void WeaponItem::OnUpgradeBtnClicked() {
-    WeaponUpgrade::Buy(*this, *mTemplate, "carScene", {*this, [this](bool spentCash) { UpgradeWeapon(spentCash); }});
+    WeaponUpgrade::Buy(*ccUpgradeBtn, *mTemplate, "carScene",
+                       {*this, [this](bool spentCash) { UpgradeWeapon(spentCash); }});
 }
 
 void WeaponItem::UpgradeWeapon(bool spentCash) {

@@ -121,19 +121,26 @@ TEST_F(GarageCars, WithoutTheDiamondsOrTheAdvertNothingChanges) {
     EXPECT_FALSE(CarUnlockHelper::GetIsUnlock(car));
 }
 
-TEST_F(GarageCars, ALateAdvertLendsTheCarThatWasPressedAndHoldsTheOffersMeanwhile) {
+TEST_F(GarageCars, ALateAdvertLendsTheCarThatWasPressedOnceAndTheOtherButtonsAnswerMeanwhile) {
     const CarTemplate& car = OpenCar(2);
-    Game().SetDiamondCount(99999);
+    const int price = GlobalTemplate::Int("AdsPrice") * car.UnlockAds;
+    Game().SetDiamondCount(price);
     VisitAt(car);
     mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
-    for (const char* button : {"CAdsBtn", "CAdsBtn", "CDiamondBtn", "LeftArrow"}) Tap(button);
+    Tap("CAdsBtn");
+    Tap("CAdsBtn");
+    Page("LeftArrow");
     ASSERT_NE(ShownIndex(), car.Index);
+    Page("RightArrow");
+    Tap("CDiamondBtn");
+    EXPECT_TRUE(CarUnlockHelper::GetIsUnlock(car));
+    EXPECT_TRUE(IsShown("WeaponLayer"));
     Arrive(kGameScene);
     mGame->Wait(1);
     EXPECT_EQ(Game().TrialCarIndex, car.Index);
     EXPECT_THAT(TakeEvents("UEvent_TrialCar", {"key"}), ElementsAre(car.key));
-    EXPECT_EQ(CarUnlockHelper::GetAdsCount(), 1);
-    EXPECT_FALSE(CarUnlockHelper::GetIsUnlock(car));
+    EXPECT_EQ(CarUnlockHelper::GetAdsCount(), 1) << "the diamonds emptied the pool, and then the advert came";
+    EXPECT_EQ(Game().GetDiamondCount(), 0);
 }
 
 TEST_F(GarageCars, AnAdvertThatEndsAfterThePlayerHasLeftIsBankedButLendsNothing) {

@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "garage/garage_test.h"
+#include "garage/weapon_item.h"
 
 namespace playtest {
 namespace {
@@ -144,6 +145,31 @@ TEST_F(GarageStore, SpendingTheCashTurnsTheOtherPagesUpgradesIntoAdverts) {
     EXPECT_EQ(Game().GetCashCount(), cash);
     EXPECT_THAT(TakeEvents("quilbo_game_bufflevelup", {"bef", "af", "moneytype", "spendcoin"}),
                 ElementsAre("1 2 ads 0"));
+}
+
+TEST_F(GarageStore, ACellOfNoKnownSlotFitsNothingButStillRefreshesThePanel) {
+    const StoreTemplate& offer = OnSale(false);
+    Game().SetCashCount(offer.Weapon->UnlockCost + UpgradePrice(mGlove, 1));
+    Visit();
+    const std::string kit = CarStuffsHelper::GetUsedAll();
+    const int hp = ToInt(ShownCar().HP);
+    // Two cells bound as a faulty catalogue would bind them. The fitted glove stays selected through it.
+    const WInfo glove{mGlove.Index, mGlove.key, "X", &mGlove}, onSale{offer.Index, offer.key, "X", &offer};
+    FindNode(mGlove.key)->Get<garage::WeaponItem>()->OnCellDataCreated(glove);
+    FindNode(offer.key)->Get<garage::WeaponItem>()->OnCellDataCreated(onSale);
+    mGame->TakeSounds();
+
+    Tap(offer.key + "/Bg");
+    EXPECT_FALSE(IsShown(offer.key + "/Light"));
+    Tap(offer.key + "/BuyBtn");
+    Tap("WLR3/UpgradeBtn");
+    EXPECT_THAT(mGame->TakeSounds(), ElementsAre("1002", "1002", "1006", "1011_b", "1011", "1002", "1012"));
+    EXPECT_TRUE(CarStuffsHelper::GetUnlock(*offer.Weapon));
+    EXPECT_EQ(CarStuffsHelper::GetLevel(mGlove), 2);
+    EXPECT_EQ(CarStuffsHelper::GetUsedAll(), kit);
+    EXPECT_EQ(Mounted("Left"), AtLevel(mGlove, 1));
+    EXPECT_THAT(HealthBar(), ElementsAre(0, hp, 0));
+    EXPECT_GT(FindNode("ParticlePos")->ChildCount(), 0) << "the level is celebrated all the same";
 }
 
 TEST_F(GarageStore, ALateAdvertPaysOnceForTheWeaponThatWasPressedWhereverThePlayerIs) {

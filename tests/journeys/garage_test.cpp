@@ -55,6 +55,33 @@ TEST_F(GarageJourney, AWeaponIsBoughtFittedAndUpgradedAndRidesInTheNextBattle) {
     EXPECT_EQ(*TakeLevelEvents().back().Find("playerWeapon"), fmt::format("1_{}_1", offer.Index));
 }
 
+TEST_F(GarageJourney, WhileAnUpgradeAdvertIsPendingOnlyItsButtonWaitsAndItPaysOneLevel) {
+    const StoreTemplate &glove = Offer("WLR3"), &rockets = Offer("WT2");
+    Game().SetCashCount(0);
+    mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
+    EnterGarage();
+    Tap("WLR3/UpgradeBtn");
+    Tap("WLR3/UpgradeBtn");
+    Tap("TBtn");
+    EXPECT_TRUE(IsShown("TScrollLayer") && !IsShown("LRScrollLayer"));
+    Tap("WT2/Bg");
+    EXPECT_EQ(Mounted("Top"), rockets.Weapon->key + " 1");
+    mGame->Wait(kSlowAdvert);
+    EXPECT_EQ(CarStuffsHelper::GetLevel(glove), 2);
+    EXPECT_EQ(Mounted("Left"), glove.Weapon->key + " 2") << "leaving its page put it back on the car";
+    EXPECT_THAT(TakeEvents("quilbo_game_bufflevelup", {"unlockid", "bef", "af", "moneytype"}),
+                ElementsAre(glove.Weapon->key + " 1 2 ads"));
+
+    Tap("LRBtn");
+    EXPECT_EQ(TextOf("WLR3/LevelLabel"), StringTemplate::Text("@2006", 2));
+    Tap("WLR3/UpgradeBtn");
+    mGame->Wait(kSlowAdvert);
+    EXPECT_EQ(CarStuffsHelper::GetLevel(glove), 3) << "its button answers again";
+    LeaveGarage();
+    ASSERT_EQ(Autoplay(3), Bot::Result::timeout);
+    EXPECT_EQ(Mounted("Left"), glove.Weapon->key + " 3");
+}
+
 TEST_F(GarageJourney, AnAdvertLendsTheCarForOneRideAndTheLastOneEarnsIt) {
     const CarTemplate& car = OpenCar(2);
     CarUnlockHelper::SetAdsCount(car.UnlockAds - 1);

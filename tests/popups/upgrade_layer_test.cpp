@@ -1,6 +1,7 @@
 #include "popups/offers/upgrade_layer.h"
 
 #include "app/state/car_stuffs_helper.h"
+#include "engine/scene/resources.h"
 #include "popups/popup_test.h"
 
 namespace popups {
@@ -24,6 +25,19 @@ protected:
     }
     static const StoreTemplate& Fitted(int slot) { return *CarStuffsHelper::GetUsedTemplate(slot); }
     static int Price(int slot, int level) { return ToInt(LevelValue(Fitted(slot).Weapon->UpgradeCost_1, level)); }
+    /// Starts again with the weapon of that store row priced for more levels than a trial lends.
+    void PriceBeyondTheTrial(std::string_view store) {
+        const WeaponTemplate& weapon = *StoreTemplate::Require(store).Weapon;
+        const std::string row = "\n" + weapon.key + "%^%", prices = "%^%" + weapon.UpgradeCost_1 + "%^%";
+        const std::string more = Join(std::vector<std::string>(CarStuffsHelper::kTrialLevel, "100"), ",");
+        Relaunch([&] {
+            std::string table = Resources::Read("WeaponTemplate", "txt");
+            table.replace(table.find(prices, table.find(row)), prices.size(), "%^%" + more + "%^%");
+            Resources::Provide("WeaponTemplate", "txt", std::move(table));
+        });
+        mScene = AddBattleScene();
+        mWorld = mScene->ccMapRoot->Add<TestWorld>();
+    }
 
     Ref<CarHost> mHost;
     Ref<UpgradeLayer> mBar;
@@ -98,6 +112,20 @@ TEST_F(UpgradeBar, ATopLevelWeaponAsksForANewOneAndOneOnTrialIgnoresTaps) {
     EXPECT_EQ(Levels(), Format("1_{0}_999", prices + 1));
     EXPECT_EQ(TextOf("LRItem/MaxLabel") + ", " + TextOf("TItem/MaxLabel"), "Maxed out, On trial");
     EXPECT_FALSE(Shows("LRItem/LevelUpLayer") || Shows("TItem/LevelUpLayer"));
+}
+
+TEST_F(UpgradeBar, TheWeaponOnTrialIsToldBySlotAndIndexWhateverItsLevelMeans) {
+    PriceBeyondTheTrial("WT3");
+    Game().SetCashCount(1'000'000);
+    CarStuffsHelper::SetTrial(kSlotT, 3);
+    Build();
+    Tap("TItem");
+    EXPECT_EQ(Levels(), "1_1_999");
+    EXPECT_EQ(Game().GetCashCount(), 1'000'000);
+    EXPECT_THAT(mCalls, IsEmpty());
+    EXPECT_EQ(TextOf("TItem/MaxLabel"), "On trial");
+    EXPECT_EQ(TextOf("TItem/LevelLabel"), StringTemplate::Text("@3005"));
+    EXPECT_TRUE(Shows("TItem/MaxLabel") && !Shows("TItem/LevelUpLayer"));
 }
 
 }  // namespace

@@ -95,7 +95,6 @@ def _banner_place():
 
 def tray():
     tabs = [_tab(code, text, place) for place, (code, text) in enumerate(SLOTS.items())]
-    # The gate holds all of the tray while an advert is pending.
     store = ui.node(
         "SelectWeapon",
         ui.node("PageBtnLayer", tabs, anchor="top", at=(0, 34), size=(LIST_WIDTH, 76)),
@@ -103,7 +102,6 @@ def tray():
         ui.node("WeaponLayer", [_page(code) for code in SLOTS]),
         _not_open(),
         _on_offer(),
-        ChoiceGate={},
     )
     place = dict(anchor="bottom", pivot="bottom", at=(0, BANNER_HEIGHT), size=(0, HEIGHT))
     return ui.node("BottomLayer", _page_marks(), store, ui.node("LocatePos", size=(1, 1)), _banner_place(), **place)

@@ -32,26 +32,30 @@ void UpgradeLayer::UpdatePanel() {
         item.offer = isFirstLevel ? nullptr : CarStuffsHelper::GetUsedTemplate(slot);
         if (item.offer == nullptr) {
             item.upgrade = {};
+            item.IsTrial = false;
             item.button.GetNode().SetActive(false);
             continue;
         }
         item.button.GetNode().Find<Image>("Icon")->sprite =
             UIAtlas::GetSprite(UIAtlas::Icons, item.offer->Weapon->StoreIcon);
         RefreshItem(item);
-        if (item.upgrade.NeedAds) item.button->StartTrackState();
+        if (item.IsOffered() && item.upgrade.NeedAds) item.button->StartTrackState();
     }
 }
 
 void UpgradeLayer::RefreshItem(Item& item) {
     if (item.offer == nullptr) return;
+    const GameManager& game = GameManager::getInstance();
+    item.IsTrial = item.offer->Slot == game.TrialWeaponSlot && item.offer->Index == game.TrialWeaponIndex;
     item.upgrade = WeaponUpgrade::Of(*item.offer);
     const WeaponUpgrade& next = item.upgrade;
 
     const Node& view = item.button.GetNode();
-    view.Find<Text>("LevelLabel")->SetText(StringTemplate::Text(next.IsMaxLevel ? "@3005" : "@3003", next.WeaponLevel));
-    view.Find<Text>("MaxLabel")->SetText(StringTemplate::Text(item.IsTrial() ? "@3008" : "@3006"));
-    view.Find("MaxLabel")->SetActive(next.IsMaxLevel);
-    view.Find("LevelUpLayer")->SetActive(!next.IsMaxLevel);
+    view.Find<Text>("LevelLabel")
+        ->SetText(StringTemplate::Text(item.IsOffered() ? "@3003" : "@3005", next.WeaponLevel));
+    view.Find<Text>("MaxLabel")->SetText(StringTemplate::Text(item.IsTrial ? "@3008" : "@3006"));
+    view.Find("MaxLabel")->SetActive(!item.IsOffered());
+    view.Find("LevelUpLayer")->SetActive(item.IsOffered());
     view.Find<Text>("CostLabel")
         ->SetText(next.NeedAds ? StringTemplate::Text("@3010") : KMHelper::KM(next.UpgradeCost));
     next.ShowPayment(*view.Find<Image>("CostBg1"), *view.Find<Image>("CostBg2"));
@@ -59,7 +63,7 @@ void UpgradeLayer::RefreshItem(Item& item) {
 
 void UpgradeLayer::OnItemClicked(int slot) {
     const Item& item = mItems[slot];
-    if (item.IsTrial()) return;
+    if (item.IsTrial) return;
     if (item.upgrade.IsMaxLevel) return MaxLevelCallback(kWeaponGroups[slot]);
 
     const auto show = [offer = item.offer](bool spentCash) {

@@ -35,8 +35,9 @@ private:
         Child<CustomButton> button;
         const StoreTemplate* offer = nullptr;
         WeaponUpgrade upgrade = {};
+        bool IsTrial = false;  ///< it is the weapon on loan, which is neither upgraded nor replaced
 
-        bool IsTrial() const { return upgrade.WeaponLevel == CarStuffsHelper::kTrialLevel; }
+        bool IsOffered() const { return !IsTrial && !upgrade.IsMaxLevel; }
     };
 
     void OnViewCreated() override;

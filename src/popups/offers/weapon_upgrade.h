@@ -18,7 +18,8 @@ struct WeaponUpgrade {
     static WeaponUpgrade Of(const StoreTemplate& offer);
 
     /// Buys and stores the next level, by the cash as it is now, whatever `view` shows. `page` names the screen in the
-    /// report. `upgraded` is told whether cash was spent; an advert's level is stored even when its owner has gone.
+    /// report. `upgraded` is told whether cash was spent; an advert's level is stored even when its owner has gone. The
+    /// nearest `ChoiceGate` on or above `view` holds while the advert is pending, and nothing else does.
     static void Buy(Component& view, const StoreTemplate& offer, std::string_view page, const Callback<bool>& upgraded);
 
     /// Gives a button the colour and the icon of what pays.

@@ -92,13 +92,14 @@ void CarAI::ToDynamic() {
     mRigidbody->SetConstraints(kDrivingConstraints);
 }
 
+// It is held along the road but not stopped: it may still roll out sideways and settle on its springs. A sprint's
+// flames and the wheels' dust would otherwise go on for as long as it stands.
 void CarAI::ToStatic(float delay) {
     After("ToStatic", delay, [this] {
         if (die) return;
         drive = false;
         CutMotor();
         mRigidbody->SetConstraints(Freeze::PositionZ | Freeze::RotationY);
-        mRigidbody->SetVelocity(mRigidbody->Velocity() * kUp);
         StopAccelerate();
         StopDriveEffect();
         StopGroundEffects();

@@ -19,7 +19,8 @@ public:
     void InitAttributeByHost();
 
     void ToDynamic() override;
-    /// Stops it dead after `delay` seconds, unless `ToDynamic` comes first.
+    /// Parks it after `delay` seconds, unless `ToDynamic` comes first: its driver stops and it can no longer move along
+    /// the road.
     void ToStatic(float delay) override;
     void StartDrive() override;
     /// Lets it roll out.

@@ -124,7 +124,10 @@ void SuspensionSportcar::GetBasicParameters() {
         if (!wheel.IsGrounded()) corner->StartTime = Time::Now();
         corner->SlowMoving = Time::Now() - corner->StartTime > kSettleTime;
         corner->WCPosition = wheel.HubPosition();
-        corner->Travel = ShareOf(Distance(corner->WCPosition, wheel.GetNode().Position()), mCarScale);
+        if (const auto& hit = wheel.GroundHit()) corner->wheelhit = hit->point;
+        // In the air it hangs from where it last touched the ground.
+        if (corner->wheelhit)
+            corner->Travel = -wheel.GetNode().InverseTransformPoint(*corner->wheelhit).y - wheel.radius;
     }
 }
 
@@ -235,6 +238,8 @@ void SuspensionSportcar::FollowWheel(SuspensionCorner& corner, float settledSpee
     const float wanted = now + ShareOf(Dot(corner.WCPosition - PositionOf(*corner.Wheel), mCarUp), mCarScale);
     const float step = corner.SlowMoving ? MoveTowards(now, wanted, Time::Delta() * settledSpeed) : wanted;
     float height = Lerp(now, step, Time::Delta() * kFollowRate);
+    // Held close while it is on the ground: eased alone, a tyre sinks a quarter of its radius into the road as the
+    // trunk sways with the steering.
     if (corner.wheelCollider->IsGrounded()) height = Clamp(height, wanted - kGreatestLag, wanted + kGreatestLag);
     Shift(corner.WishboneTarget, kZ, height);
 }

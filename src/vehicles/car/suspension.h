@@ -43,13 +43,14 @@ struct SuspensionCorner {
     Vec3 AbsorberCapDefPos, DriveshaftDefScale;
     float SpringDefHeight = 0, DriveshaftDefWidth = 0;
 
-    Vec3 WCPosition;            ///< of the hub, in world space
-    float Travel = 0;           ///< how far the hub hangs
-    float Compression = 1;      ///< the spring's length as a share of its modelled one
-    float AngularVelocity = 0;  ///< degrees in this frame
-    double StartTime = 0;       ///< when it last was in the air
-    bool SlowMoving = false;    ///< it has been on the ground for a while
-    EulerTurn WheelSpin;        ///< a frame's spin of the parts that turn with the wheel
+    Vec3 WCPosition;               ///< of the hub, in world space
+    std::optional<Vec3> wheelhit;  ///< where the wheel last touched the ground, in world space
+    float Travel = 0;              ///< how far the hub hangs below the top of its travel
+    float Compression = 1;         ///< the spring's length as a share of its modelled one
+    float AngularVelocity = 0;     ///< degrees in this frame
+    double StartTime = 0;          ///< when it last was in the air
+    bool SlowMoving = false;       ///< it has been on the ground for a while
+    EulerTurn WheelSpin;           ///< a frame's spin of the parts that turn with the wheel
     Gaze WishboneGaze;
 
     void Describe(Fields& fields);

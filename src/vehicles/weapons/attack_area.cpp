@@ -14,6 +14,11 @@ bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver) {
     return std::erase_if(cars, [&](const Ref<Car>& car) { return car == leaver || !IsStanding(car); }) > 0;
 }
 
+void LateComers::Hold(const Ref<Car>& car) {
+    std::erase_if(mCars, [](const Ref<Car>& held) { return !held; });  // removed without leaving
+    if (car && std::ranges::count(mCars, car) == 0) mCars.push_back(car);
+}
+
 void AttackArea::AddIgnoreObject(Ref<Node> object, WeaponHelper& helper) {
     mWeaponHelper = helper;
     ignoreObjects.push_back(object);

@@ -15,6 +15,21 @@ bool IsStanding(const Ref<Car>& car);
 /// Takes `leaver` off a list, along with all that no longer stand. Returns whether the list got shorter.
 bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver);
 
+/// The cars that came into an attack area while it was closed. A car that is put down inside, or that is there when the
+/// weapon opens, sends no entry of its own once it is open; without these it would never be hit while it stayed.
+class LateComers {
+public:
+    /// An entry that the closed area turned away.
+    void Hold(const Ref<Car>& car);
+    /// On its leaving.
+    void Forget(const Ref<Car>& car) { std::erase(mCars, car); }
+    /// Whether that car, reported as staying in the open area, is to be taken as entering now. Once only.
+    bool LetIn(const Ref<Car>& car) { return car && std::erase(mCars, car) > 0; }
+
+private:
+    std::vector<Ref<Car>> mCars;
+};
+
 /// The half of a weapon that hits: it holds the target, keeps the beat and deals the damage.
 class AttackArea : public Component {
 public:

@@ -8,6 +8,22 @@ constexpr float kReachUp = 0.5f;
 
 }  // namespace
 
+void Weapon_T6::OnTriggerEnter(Collider& other) {
+    if (Open)
+        LockOn(other);
+    else
+        mLateComers.Hold(Touched(other));
+}
+
+void Weapon_T6::OnTriggerStay(Collider& other) {
+    if (Open && mLateComers.LetIn(Touched(other))) LockOn(other);
+}
+
+void Weapon_T6::OnTriggerExit(Collider& other) {
+    mLateComers.Forget(Touched(other));
+    LockingArea::OnTriggerExit(other);
+}
+
 bool Weapon_T6::Connects(Vec3 offset) const {
     return std::abs(offset.z) <= kReachAlong && std::abs(offset.y) <= kReachUp;
 }
@@ -35,8 +51,11 @@ void Weapon_T6_Helper::AttackOffCallback() {
     if (std::exchange(InAttackState, false)) Animate("attackOff");
 }
 
+// Its target is destroyed: it closes at once, and a close that its zone asked for is called off.
 void Weapon_T6_Helper::AttackReadyOffCallback() {
-    AttackOffCallback();
+    InAttackState = false;
+    Animate("attackOff");
+    CancelClose();
     DoClose();
 }
 

@@ -11,7 +11,10 @@ public:
     Callback<> AttackReadyOffCallback;  ///< it is destroyed
 
 private:
-    void OnTriggerEnter(Collider& other) override { LockOn(other); }
+    // It turns to each car that comes in, and to none that merely stays.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     // Unlike the ram, it chops only while open: a car that it has locked onto, and that its zone does not see (an AI
     // car beside an AI car), is spared once the zone has closed.
     void Attack() override {
@@ -19,6 +22,8 @@ private:
     }
     bool Connects(Vec3 offset) const override;
     void OnRelease(bool destroyed) override;
+
+    LateComers mLateComers;
 };
 
 /// Type 6: the side axe.

@@ -18,7 +18,7 @@ bool IsFoe(const WeaponHelper& weapon, const Ref<Car>& car) {
 // ---- Zones ----
 
 void ContactWeaponHelper::DoOpen() {
-    Cancel(kCloseWeapon);
+    CancelClose();
     WeaponHelper::DoOpen();
 }
 
@@ -26,7 +26,19 @@ Ref<Car> ContactWeaponHelper::Visitor(const Collider& collider) const {
     return mHabits.wakesAtBoxes && !IsHost ? Car::Of(collider) : Car::Touching(collider);
 }
 
+void ContactWeaponHelper::CancelClose() {
+    Cancel(kCloseWeapon);
+}
+
+void ContactWeaponHelper::OnTriggerEnter(Collider& other) {
+    if (mHabits.wakesOnEntry) Welcome(other);
+}
+
 void ContactWeaponHelper::OnTriggerStay(Collider& other) {
+    if (!mHabits.wakesOnEntry) Welcome(other);
+}
+
+void ContactWeaponHelper::Welcome(const Collider& other) {
     const Ref<Car> car = Visitor(other);
     if (!(mHabits.brawls ? IsStanding(car) : IsFoe(*this, car))) return;
     if (std::ranges::count(StayObjects, car) == 0) StayObjects.push_back(car);
@@ -34,7 +46,9 @@ void ContactWeaponHelper::OnTriggerStay(Collider& other) {
 }
 
 void ContactWeaponHelper::OnTriggerExit(Collider& other) {
-    Dismiss(Visitor(other));
+    const Ref<Car> car = Visitor(other);
+    Dismiss(car);
+    OnZoneLeft(car);
 }
 
 // A car that is removed leaves without a notice.

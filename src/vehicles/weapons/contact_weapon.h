@@ -17,13 +17,19 @@ protected:
         std::string_view openTrigger, closeTrigger;
         bool brawls = false;        ///< on an AI car it opens for other AI cars too
         bool wakesAtBoxes = false;  ///< on an AI car it opens for a car's box as well as for its capsule
+        bool wakesOnEntry = false;  ///< a car opens it as it comes in, rather than on every step that it stays
     };
     explicit ContactWeaponHelper(Habits habits) : mHabits(habits) {}
 
     virtual void CloseWeapon() { DoClose(); }
+    void CancelClose();
+    /// A car's collider has left the zone; none for one that belongs to no car.
+    virtual void OnZoneLeft(const Ref<Car>& /*leaver*/) {}
 
 private:
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void Welcome(const Collider& other);
     void OnTriggerExit(Collider& other) override;
     void OnUpdate() override;
     void OnOpen() override { Animate(mHabits.openTrigger); }
@@ -54,6 +60,9 @@ private:
 /// leaves, and then starts afresh on one that is still there.
 class LockingArea : public AttackArea, public ContactListener {
 protected:
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
     /// Makes the collider's car the target, if it can be one.
     void LockOn(const Collider& other);
     /// Every frame with a target.
@@ -63,8 +72,6 @@ protected:
     virtual void OnRelease(bool /*destroyed*/) {}
 
 private:
-    void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
     void OnUpdate() override;
     void Release(bool destroyed);
 

@@ -10,24 +10,38 @@ constexpr float kRayReach = 10;
 
 }  // namespace
 
-// By staying, not by entering: a car that is put down inside enters before the zone has opened the guns.
+void FireArea::OnTriggerEnter(Collider& other) {
+    const Ref<Car> car = Touched(other);
+    if (!car) return;
+    if (Open)
+        AddBeAttackCar(car);
+    else
+        mLateComers.Hold(car);
+}
+
 void FireArea::OnTriggerStay(Collider& other) {
-    if (const Ref<Car> car = Touched(other); Open && IsStanding(car)) AddBeAttackCar(car);
+    if (const Ref<Car> car = Touched(other); Open && mLateComers.LetIn(car)) AddBeAttackCar(car);
 }
 
-void FireArea::AddBeAttackCar(Ref<Car> car) {
-    if (std::ranges::count(BeAttackCars, car) > 0) return;
-    if (BeAttackCars.empty()) AttackOn();
-    BeAttackCars.push_back(car);
+// Every car that comes in or goes starts or stops the guns' fire, so that the animator's triggers pair up.
+void FireArea::AddBeAttackCar(const Ref<Car>& car) {
+    AttackOn();
     mUpdateTime = 0;
+    if (std::ranges::count(BeAttackCars, car) == 0) BeAttackCars.push_back(car);
 }
 
-void FireArea::RemoveAttackCar(Ref<Car> leaver) {
-    if (DropCars(BeAttackCars, leaver) && BeAttackCars.empty()) AttackOff();
+void FireArea::OnTriggerExit(Collider& other) {
+    const Ref<Car> car = Touched(other);
+    if (!car) return;
+    mLateComers.Forget(car);
+    if (!Open) return;
+    AttackOff();
+    RemoveAttackCar(car);
 }
 
 void FireArea::Shoot() {
-    RemoveAttackCar(nullptr);
+    // A car that is removed leaves without a notice, and its handle can no longer be used.
+    if (std::erase_if(BeAttackCars, [](const Ref<Car>& car) { return !car; }) > 0) AttackOff();
     if (BeAttackCars.empty() || !Beat()) return;
     Car& car = *BeAttackCars.front();
     HitOnce(car);
@@ -42,6 +56,7 @@ void Weapon_T2_Helper::Init() {
     FireRotates = ReadFireRotates();
 
     FireArea& area = AddFireArea();
+    mFireArea = area;
     area.AttackOn = {*this, [this] { Animate("attackOn"); }};
     area.AttackOff = {*this, [this] { Animate("attackOff"); }};
     area.HitOnce = {*this, [this](const Car& car) { HitOnce(car); }};
@@ -50,6 +65,11 @@ void Weapon_T2_Helper::Init() {
 void Weapon_T2_Helper::CloseWeapon() {
     StopSound(WeaponSound->HitEffect);
     DoClose();
+}
+
+// A wreck is shot at until it has left the field of fire, or its zone.
+void Weapon_T2_Helper::OnZoneLeft(const Ref<Car>& leaver) {
+    if (leaver && leaver->die && mFireArea) mFireArea->RemoveAttackCar(leaver);
 }
 
 Weapon_T2_Helper::Shot Weapon_T2_Helper::AimAt(const Car& car) const {

@@ -4,22 +4,26 @@
 
 namespace vehicles {
 
-/// A field of fire. Of the cars in it, the one that came first is shot.
+/// A field of fire. Of the cars in it, the one that came first is shot, a wreck too until it has left.
 class FireArea : public AttackArea, public ContactListener {
 public:
-    Callback<> AttackOn, AttackOff;  ///< the first car has come; the last has gone
+    Callback<> AttackOn, AttackOff;  ///< a car has come in; one has gone
     Callback<const Car&> HitOnce;
+
+    /// Takes a car off the list without its leaving the area.
+    void RemoveAttackCar(const Ref<Car>& car) { std::erase(BeAttackCars, car); }
 
 protected:
     void Shoot();
 
 private:
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override { RemoveAttackCar(Touched(other)); }
-    void AddBeAttackCar(Ref<Car> car);
-    void RemoveAttackCar(Ref<Car> leaver);
+    void OnTriggerExit(Collider& other) override;
+    void AddBeAttackCar(const Ref<Car>& car);
 
-    std::vector<Ref<Car>> BeAttackCars;
+    std::vector<Ref<Car>> BeAttackCars;  // in the order that they came in
+    LateComers mLateComers;
 };
 
 class Weapon_T2 : public FireArea {
@@ -50,7 +54,10 @@ protected:
 
 private:
     void CloseWeapon() override;
+    void OnZoneLeft(const Ref<Car>& leaver) override;
     void HitOnce(const Car& beAttackCar);
+
+    Ref<FireArea> mFireArea;
 };
 
 /// Type 3: guns on a flank. Its row has two fire rotations: for a target on the left, and on the right.

@@ -13,7 +13,7 @@ class Weapon_T4 : public SweepingArea {
 /// Type 4: the side ram.
 class Weapon_T4_Helper : public ContactWeaponHelper {
 public:
-    Weapon_T4_Helper() : ContactWeaponHelper({.brawls = true}) {}
+    Weapon_T4_Helper() : ContactWeaponHelper({.brawls = true, .wakesOnEntry = true}) {}
 
 private:
     void Init() override;

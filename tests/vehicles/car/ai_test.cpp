@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
 #include "vehicles/road_test.h"
 
 namespace vehicles {
@@ -116,6 +117,32 @@ TEST_F(AIDriver, StopsASecondAfterBeingParkedAndDrivesOnWhenReleased) {
     ai.ToDynamic();
     RunFor(1);
     EXPECT_GT(ai.Position().z, parked.z + 5);
+}
+
+TEST_F(AIDriver, AParkedCarIsHeldAlongTheRoadButRollsOutSidewaysAndShowsNoDrivingEffects) {
+    CarHost& host = AddHost();
+    host.StartDrive();
+    CarAI& ai = AddDrivingAI("scout", {3, 0, 10});
+    RunFor(2);
+    host.Place({-3, 0, -50});  // or it would run into the parked car
+    host.StopDrive();
+    ai.StartAccelerate(5, 1);
+    Frames();
+    const auto playing = [&] {
+        return std::ranges::count_if(ai.GetNode().GetAllInChildren<ParticleSystem>(Search::All),
+                                     [](const ParticleSystem& effect) { return effect.IsPlaying(); });
+    };
+    ASSERT_GT(playing(), 0);
+    RigidBody& body = ai.mainRigidbody();
+    body.SetVelocity(body.Velocity() - kRight * 8.f);  // knocked as it is parked
+    ai.ToStatic(0);
+    Frames();
+    EXPECT_EQ(playing(), 0);
+    EXPECT_LT(body.Velocity().x, -1);
+    const Vec3 parked = body.Position();
+    RunFor(1);
+    EXPECT_NEAR(body.Position().z, parked.z, 0.02f);
+    EXPECT_LT(body.Position().x, parked.x - 0.5f);
 }
 
 }  // namespace

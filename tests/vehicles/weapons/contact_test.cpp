@@ -51,7 +51,24 @@ TEST_F(ContactWeapons, ThePloughNeedsAPartingAndItsCoolDownToHitAgain) {
     EXPECT_EQ(visit(0.1f, 0), 1);
 }
 
-TEST_F(ContactWeapons, ASawStaysWithItsCarWhileAnAxeTurnsToANewcomerAndBothGoOnWhenThatLeaves) {
+TEST_F(ContactWeapons, GunsSignalEveryCarThatComesAndFireAtAWreckUntilItHasLeft) {
+    WeaponHelper& guns = WeaponOn(AddArmedHost("TwinGuns"), "WFrontZone");
+    CarAI& first = AddTarget({0, 0, 12});
+    RunFor(0.5f);
+    ASSERT_EQ(guns.WeaponAni->CurrentState(1).name, "fire");
+    CarAI& second = AddTarget({0, 0, 6});
+    Frames(2);
+    EXPECT_TRUE(guns.WeaponAni->IsTriggerSet("attackOn")) << "waits for the first car's attackOff";
+
+    first.BeAttacked(kSturdy, nullptr, kZero, {}, false);
+    ASSERT_TRUE(first.die);
+    EXPECT_THAT(Record(second, 1), IsEmpty());
+    first.Place(kFarAway);
+    EXPECT_THAT(Record(second, 1), testing::Not(IsEmpty()));
+    EXPECT_EQ(guns.WeaponAni->CurrentState(1).name, "fire");
+}
+
+TEST_F(ContactWeapons, ASawGoesBackToItsCarWhenANewcomerLeavesButAnAxeTakesOnlyCarsThatComeIn) {
     for (const auto& [weapon, turns] : {std::pair{"SideSaw", false}, {"Axe", true}}) {
         SCOPED_TRACE(weapon);
         NewRoad();
@@ -63,6 +80,10 @@ TEST_F(ContactWeapons, ASawStaysWithItsCarWhileAnAxeTurnsToANewcomerAndBothGoOnW
         EXPECT_EQ(IsHurt(first), !turns);
         EXPECT_EQ(IsHurt(second), turns);
         second.Place(kFarAway);
+        EXPECT_EQ(Record(first, 1).empty(), turns);
+        first.Place(kFarAway);
+        RunFor(0.1f);
+        first.Place({3, 0, 1.5f});
         EXPECT_THAT(Record(first, 1), testing::Not(IsEmpty()));
     }
 }

@@ -15,6 +15,12 @@ Vec3 WheelCollider::HubPosition() const {
     return node.TransformPoint(-kUp * Clamp(length, 0.f, suspensionDistance));
 }
 
+void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold) {
+    mSubstepSpeed = speedThreshold;
+    mStepsBelow = std::max(stepsBelowThreshold, 1);
+    mStepsAbove = std::max(stepsAboveThreshold, 1);
+}
+
 void WheelCollider::Describe(Fields& fields) {
     fields("radius", radius);
     fields("suspensionDistance", suspensionDistance);

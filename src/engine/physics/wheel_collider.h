@@ -35,6 +35,12 @@ public:
     /// In world space.
     Vec3 HubPosition() const;
 
+    /// Works the wheel's forces out in that many sub-steps of each physics step: `stepsBelowThreshold` while its body
+    /// moves slower than `speedThreshold` units a second, `stepsAboveThreshold` from there on. At first it is one step.
+    void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
+    /// In a physics step that the body begins at that speed.
+    int Substeps(float speed) const { return speed < mSubstepSpeed ? mStepsBelow : mStepsAbove; }
+
     void Describe(Fields& fields) override;
 
 private:
@@ -49,6 +55,8 @@ private:
     Ref<RigidBody> mBody;
     std::optional<CastHit> mGround;
     float mRpm = 0;
+    float mSubstepSpeed = 0;
+    int mStepsBelow = 1, mStepsAbove = 1;
 };
 
 }  // namespace engine

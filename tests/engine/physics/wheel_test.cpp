@@ -6,6 +6,12 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Bears down on its body in every step, as a load on the roof would.
+struct Load : Component {
+    void OnFixedUpdate() override { GetNode().Get<RigidBody>()->AddForce(-kUp * force); }
+    float force = 0;
+};
+
 class Wheels : public PhysicsTest {
 protected:
     void AddVehicle(Vec3 position = kZero) {
@@ -16,6 +22,12 @@ protected:
         mWheels = mCar->GetAllInChildren<WheelCollider>();
     }
     static void AddFloor() { Box("Floor", {0, -1, 0}, {200, 2, 2000}, "Road"); }
+    void SetSprings(float spring, float speedThreshold, int stepsBelow, int stepsAbove) {
+        for (const auto& wheel : mWheels) {
+            wheel->spring = spring;
+            wheel->ConfigureVehicleSubsteps(speedThreshold, stepsBelow, stepsAbove);
+        }
+    }
 
     Ref<Node> mCar;
     Ref<RigidBody> mBody;
@@ -35,6 +47,69 @@ TEST_F(Wheels, SettleAtTheSameHeightWhateverTheSpringAndTheMass) {
         EXPECT_LT(Length(mBody->AngularVelocity()), 0.01f);
         EXPECT_NEAR(mWheels[0]->HubPosition().y, mWheels[0]->radius, 0.005f);
     }
+}
+
+// For a wheel of 375 kg a step of 0.02 s softens these springs and dampers (each damps a little under a third of the
+// critical); fifty sub-steps take them as they are.
+TEST_F(Wheels, InSubstepsHoldAStiffSpringAtItsStiffnessAndRestStillOnIt) {
+    constexpr float kLoad = 1500 * 9.81f;  // the body's own weight again
+    std::vector<float> sags;
+    for (const auto& [spring, damper, substeps] :
+         {std::tuple{1e6f, 11000.f, 50}, {1e6f, 11000.f, 1}, {1e8f, 1e5f, 50}}) {
+        SCOPED_TRACE(fmt::format("spring {} in {} sub-steps", spring, substeps));
+        Restart();
+        AddFloor();
+        AddVehicle({0, 0.2f, 0});
+        mCar->SetEulerAngles({3, 0, 3});
+        SetSprings(spring, 0, substeps, substeps);
+        for (const auto& wheel : mWheels) wheel->damper = damper;
+        RunFor(2);
+        float shake = 0, tilt = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames();
+            shake = std::max(shake, std::abs(mCar->Position().y));
+            tilt = std::max(tilt, Angle(mCar->Up(), kUp));
+        }
+        EXPECT_LT(shake, 1e-4f);
+        EXPECT_LT(tilt, 0.01f);
+
+        mCar->Add<Load>().force = kLoad;
+        RunFor(2);
+        sags.push_back(-mCar->Position().y);
+    }
+    EXPECT_NEAR(sags[0], kLoad / 4e6f, 0.3f * kLoad / 4e6f);
+    EXPECT_GT(sags[1], 2 * sags[0]) << "one step softens the spring";
+    EXPECT_NEAR(sags[2], kLoad / 4e8f, 1e-4f);
+}
+
+TEST_F(Wheels, TakeTheSubstepsOfTheBodysSpeed) {
+    // Dropped onto stiff springs at 20 units a second, from where one step and fifty part clearly.
+    const auto drop = [&](const std::function<void()>& set) {
+        Restart();
+        AddFloor();
+        AddVehicle({0, 0.3f, 0});
+        for (const auto& wheel : mWheels) wheel->damper = 11000;
+        set();
+        mBody->SetVelocity(kForward * 20.f);
+        std::vector<float> heights;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames();
+            heights.push_back(mCar->Position().y);
+        }
+        return heights;
+    };
+    const auto split = drop([&] { SetSprings(1e6f, 0, 50, 50); });
+    const auto single = drop([&] { SetSprings(1e6f, 0, 1, 1); });
+    EXPECT_LT(std::ranges::min(single), std::ranges::min(split) - 0.02f);
+    EXPECT_EQ(drop([&] { SetSprings(1e6f, 10, 1, 50); }), split);
+    EXPECT_EQ(drop([&] { SetSprings(1e6f, 30, 50, 1); }), split);
+    EXPECT_EQ(drop([&] { SetSprings(1e6f, 10, 50, 1); }), single);
+    EXPECT_EQ(drop([&] { SetSprings(1e6f, 30, 1, 50); }), single);
+    EXPECT_EQ(drop([&] {
+                  for (const auto& wheel : mWheels) wheel->spring = 1e6f;
+              }),
+              single)
+        << "one step at first";
 }
 
 TEST_F(Wheels, StandOnRibbonsButNotOnTriggers) {

@@ -69,7 +69,9 @@ private:
 
     std::optional<WheelContact> FindGround(WheelCollider& wheel) const;
     void DriveWheels();
-    void PushWithWheel(const WheelContact& contact);
+    void PushWithWheels(std::span<WheelContact> contacts);
+    void PushWithWheel(const WheelContact& contact, float step);
+    void FollowWheels(std::span<WheelContact> contacts, float span, const btVector3& pulled);
     void CatchOnBumpStops(std::span<WheelContact> contacts);
 
     std::vector<Shape*> mSolids;

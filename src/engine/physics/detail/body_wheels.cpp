@@ -11,9 +11,10 @@ constexpr float kSteepestGround = 0.3f;  // cosine of the angle to the wheel's u
 constexpr float kTractionHeight = 0.4f;  // of the radius: above the ground, so that the body squats and dives gently
 constexpr float kLiftShare = 0.5f;       // of what is pressed past the bump stop, undone in each step
 constexpr int kBumpStopPasses = 4;
-// Beyond these shares of the wheel's mass for each step, a spring and a damper would overshoot and feed themselves.
-constexpr float kStiffestSpring = 0.3f / (kStep * kStep);
-constexpr float kStiffestDamper = 0.3f / kStep;
+// Beyond these shares of the wheel's mass, over the square of a sub-step and over a sub-step, a spring and a damper
+// would overshoot and feed themselves.
+constexpr float kStiffestSpring = 0.3f;
+constexpr float kStiffestDamper = 0.3f;
 
 }  // namespace
 
@@ -22,10 +23,15 @@ struct Body::WheelContact {
     WheelCollider* wheel;
     btVector3 arm;  // from the centre of mass to the ground
     btVector3 normal;
+    btVector3 forward, side;  // along the ground
     float radius;
+    float rest;         // the spring's length at rest
+    float cast;         // the spring's length as the ray found it
     float length;       // of the spring; below zero past the bump stop, and beyond the travel when about to land
     float compression;  // beyond the spring's rest
     float closing;      // speed toward the ground
+    int substeps = 0;   // in this step; none in the air
+    int taken = 0;
     float stopped = 0;  // impulse that the bump stop has given
 };
 
@@ -50,10 +56,14 @@ std::optional<Body::WheelContact> Body::FindGround(WheelCollider& wheel) const {
     const float length = hit->distance - 2 * radius;
     if (length <= travel) wheel.mGround = hit;
     const btVector3 arm = ToBullet(hit->point) - bullet.getCenterOfMassPosition(), normal = ToBullet(hit->normal);
+    const Vec3 axle = node.Rotation() * AngleAxis(wheel.steerAngle, kUp) * kRight;
+    const btVector3 forward = ToBullet(Normalized(Cross(axle, hit->normal)));
     // This step's gravity is not movement yet, and a damper that felt it would lift a resting car.
     const btVector3 pulled = ToBullet(World().settings.gravity) * (owner.useGravity ? kStep : 0);
     const float closing = normal.dot(pulled - bullet.getVelocityInLocalPoint(arm));
-    return WheelContact{&wheel, arm, normal, radius, length, wheel.RestLength() * scale - std::max(length, 0.f),
+    const float rest = wheel.RestLength() * scale;
+    return WheelContact{&wheel, arm,  normal, forward, normal.cross(forward),
+                        radius, rest, length, length,  rest - std::max(length, 0.f),
                         closing};
 }
 
@@ -62,32 +72,90 @@ void Body::DriveWheels() {
     contacts.reserve(mWheels.size());
     for (WheelCollider* wheel : mWheels)
         if (const auto contact = FindGround(*wheel)) contacts.push_back(*contact);
-    for (const WheelContact& contact : contacts)
-        if (contact.wheel->mGround) PushWithWheel(contact);
+    PushWithWheels(contacts);
     CatchOnBumpStops(contacts);
 
     for (WheelCollider* wheel : mWheels)
         if (!wheel->mGround && wheel->brakeTorque > 0) wheel->mRpm = 0;
 }
 
-void Body::PushWithWheel(const WheelContact& contact) {
+// Each wheel on the ground pushes in the sub-steps that it asks for at the body's speed, and wheels that ask for
+// different counts take turns in the order of their moments. Between two moments the body moves on as the pushes before
+// have left it: the springs' lengths follow, and so does the body itself, which Bullet would otherwise move over the
+// whole step at the velocity of its end.
+void Body::PushWithWheels(std::span<WheelContact> contacts) {
+    const float speed = bullet.getLinearVelocity().length();
+    bool split = false;
+    for (WheelContact& contact : contacts) {
+        if (contact.wheel->mGround) contact.substeps = contact.wheel->Substeps(speed);
+        split = split || contact.substeps > 1;
+    }
+    const btVector3 gravity = ToBullet(World().settings.gravity) * (owner.useGravity ? 1 : 0);
+
+    btVector3 moved(0, 0, 0), turned(0, 0, 0);  // until the last moment, in the world and about the centre of mass
+    float time = 0;                             // of the last moment
+    for (;;) {
+        // The next moment, as the share taken / substeps of the step.
+        int taken = 0, substeps = 0;
+        for (const WheelContact& contact : contacts)
+            if (contact.taken < contact.substeps &&
+                (substeps == 0 || contact.taken * substeps < taken * contact.substeps))
+                taken = contact.taken, substeps = contact.substeps;
+        if (substeps == 0) break;
+        if (taken > 0) {
+            const float now = static_cast<float>(taken) * (kStep / static_cast<float>(substeps));
+            const btVector3 pulled = gravity * (kStep - now);
+            moved += (bullet.getLinearVelocity() - pulled) * (now - time);
+            turned += bullet.getAngularVelocity() * (now - time);
+            FollowWheels(contacts, now - time, pulled);
+            time = now;
+        }
+        for (WheelContact& contact : contacts)
+            if (contact.taken < contact.substeps && contact.taken * substeps == taken * contact.substeps) {
+                PushWithWheel(contact, kStep / static_cast<float>(contact.substeps));
+                ++contact.taken;
+            }
+    }
+    if (!split) return;
+
+    // The body takes the path of its sub-steps, less the last velocity's, and the bump stops start from there.
+    const btVector3 shift = moved - bullet.getLinearVelocity() * time;
+    const btVector3 twist = turned - bullet.getAngularVelocity() * time;
+    btTransform& pose = bullet.getWorldTransform();
+    pose.getOrigin() += shift;
+    if (const float angle = twist.length(); angle > 0) {
+        pose.setRotation(btQuaternion(twist / angle, angle) * pose.getRotation());
+        bullet.updateInertiaTensor();
+    }
+    for (WheelContact& contact : contacts)
+        contact.length = contact.cast + contact.normal.dot(shift + twist.cross(contact.arm));
+}
+
+/// Over a span in which the body moved as it moves now, with `pulled` of the step's gravity still to come.
+void Body::FollowWheels(std::span<WheelContact> contacts, float span, const btVector3& pulled) {
+    for (WheelContact& contact : contacts) {
+        if (contact.substeps == 0) continue;
+        contact.closing = contact.normal.dot(pulled - bullet.getVelocityInLocalPoint(contact.arm));
+        contact.length -= contact.closing * span;
+        contact.compression = contact.rest - std::max(contact.length, 0.f);
+    }
+}
+
+void Body::PushWithWheel(const WheelContact& contact, float step) {
     WheelCollider& wheel = *contact.wheel;
     const float mass = owner.mMass / static_cast<float>(mWheels.size());
     const float weight = mass * Length(World().settings.gravity);
 
-    const float load = weight + std::min(wheel.spring, mass * kStiffestSpring) * contact.compression +
-                       std::min(wheel.damper, mass * kStiffestDamper) * contact.closing;
-    bullet.applyImpulse(contact.normal * std::max(load, 0.f) * kStep, contact.arm);
+    const float load = weight + std::min(wheel.spring, mass * (kStiffestSpring / (step * step))) * contact.compression +
+                       std::min(wheel.damper, mass * (kStiffestDamper / step)) * contact.closing;
+    bullet.applyImpulse(contact.normal * std::max(load, 0.f) * step, contact.arm);
 
-    const Vec3 axle = wheel.GetNode().Rotation() * AngleAxis(wheel.steerAngle, kUp) * kRight;
-    const btVector3 forward = ToBullet(Normalized(Cross(axle, FromBullet(contact.normal))));
-    const btVector3 side = contact.normal.cross(forward);
-    const float speed = bullet.getLinearVelocity().dot(forward);
-    const float braking = std::min(wheel.brakeTorque / contact.radius, std::abs(speed) * mass / kStep);
+    const float speed = bullet.getLinearVelocity().dot(contact.forward);
+    const float braking = std::min(wheel.brakeTorque / contact.radius, std::abs(speed) * mass / step);
     const float grip = wheel.forwardFriction * weight;
     const float push = Clamp(wheel.motorTorque / contact.radius - std::copysign(braking, speed), -grip, grip);
-    const float slide = bullet.getLinearVelocity().dot(side) * wheel.sidewaysDrag * mass;
-    bullet.applyImpulse((forward * push - side * slide) * kStep,
+    const float slide = bullet.getLinearVelocity().dot(contact.side) * wheel.sidewaysDrag * mass;
+    bullet.applyImpulse((contact.forward * push - contact.side * slide) * step,
                         contact.arm + contact.normal * contact.radius * kTractionHeight);
     wheel.mRpm = speed / (2 * kPi * contact.radius) * 60;
 }

@@ -5,6 +5,10 @@
 namespace vehicles {
 namespace {
 
+// Each physics wheel works its forces out in this many sub-steps of a physics step, below this speed and above it.
+constexpr float kSubstepSpeed = 50;
+constexpr int kSubsteps = 50;
+
 Vec3 MeasuredSize(const Ref<Node>& part) {
     return part ? LocalMeshBounds(*part).Size() : kZero;
 }
@@ -116,7 +120,10 @@ void SuspensionSportcar::InitializeSuspension() {
             front->Delta = front->AbsorberDuster->Position().y - front->Spring->Position().y;
         front->SteeringDusterDefWidth = MeasuredSize(front->SteeringRackDuster).x;
         front->AbsorberDusterDefHeight = MeasuredSize(front->AbsorberDuster).z;
+        front->wheelCollider->ConfigureVehicleSubsteps(kSubstepSpeed, kSubsteps, kSubsteps);
     }
+    for (RearWheel* rear : rearWheels)
+        rear->wheelCollider->ConfigureVehicleSubsteps(kSubstepSpeed, kSubsteps, kSubsteps);
 
     WCDefRadiusFront = WheelColliderFL->radius;
     WCDefRadiusRear = WheelColliderRL->radius;

@@ -46,6 +46,16 @@ TEST_F(Rig, KeepsRollingWheelsOnTheRoadWhileTheTrunkLeans) {
     EXPECT_LT(gap, 0.06f);
 }
 
+TEST_F(Rig, SubstepsItsFourPhysicsWheelsAsItStarts) {
+    const auto wheels = {rig.WheelColliderFL, rig.WheelColliderFR, rig.WheelColliderRL, rig.WheelColliderRR};
+    for (const Ref<WheelCollider>& wheel : wheels) EXPECT_EQ(wheel->Substeps(0), 1);
+    Frames();
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        EXPECT_EQ(wheel->Substeps(49), 50) << wheel->GetNode().Name();
+        EXPECT_EQ(wheel->Substeps(51), 50) << wheel->GetNode().Name();
+    }
+}
+
 TEST_F(Rig, HoldsEveryPartStillWhileTheGameIsPaused) {
     const auto pose = [&] {
         std::vector<std::tuple<Vec3, Quat, Vec3>> parts;

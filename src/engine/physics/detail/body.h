@@ -60,6 +60,7 @@ public:
 
 private:
     struct WheelContact;
+    struct Motion;
 
     void Rebuild();
     void PlaceSolids();
@@ -70,8 +71,7 @@ private:
     std::optional<WheelContact> FindGround(WheelCollider& wheel) const;
     void DriveWheels();
     void PushWithWheels(std::span<WheelContact> contacts);
-    void PushWithWheel(const WheelContact& contact, float step);
-    void FollowWheels(std::span<WheelContact> contacts, float span, const btVector3& pulled);
+    static void PushWithWheel(const WheelContact& contact, Motion& motion);
     void CatchOnBumpStops(std::span<WheelContact> contacts);
 
     std::vector<Shape*> mSolids;

@@ -32,7 +32,9 @@ struct Body::WheelContact {
     float closing;      // speed toward the ground
     int substeps = 0;   // in this step; none in the air
     int taken = 0;
-    float stopped = 0;  // impulse that the bump stop has given
+    float step = 0;                // each sub-step's
+    float spring = 0, damper = 0;  // as stiff as a sub-step allows
+    float stopped = 0;             // impulse that the bump stop has given
 };
 
 void Body::Enlist(WheelCollider& wheel) {
@@ -79,16 +81,48 @@ void Body::DriveWheels() {
         if (!wheel->mGround && wheel->brakeTorque > 0) wheel->mRpm = 0;
 }
 
+// The body's velocities while its wheels push, worked on with Bullet's own sums, and handed back to it at the end.
+struct Body::Motion {
+    explicit Motion(const btRigidBody& body)
+        : linear(body.getLinearVelocity()),
+          angular(body.getAngularVelocity()),
+          linearFactor(body.getLinearFactor()),
+          angularFactor(body.getAngularFactor()),
+          inverseInertia(body.getInvInertiaTensorWorld()),
+          inverseMass(body.getInvMass()) {}
+
+    btVector3 At(const btVector3& arm) const { return linear + angular.cross(arm); }
+    [[gnu::always_inline]] void Push(const btVector3& impulse, const btVector3& arm) {
+        if (inverseMass == 0) return;
+        linear += impulse * linearFactor * inverseMass;
+        angular += inverseInertia * arm.cross(impulse * linearFactor) * angularFactor;
+    }
+
+    btVector3 linear, angular;
+    const btVector3 linearFactor, angularFactor;
+    const btMatrix3x3 inverseInertia;
+    const float inverseMass;
+    float mass = 0, weight = 0;  // the share of one wheel
+};
+
 // Each wheel on the ground pushes in the sub-steps that it asks for at the body's speed, and wheels that ask for
 // different counts take turns in the order of their moments. Between two moments the body moves on as the pushes before
 // have left it: the springs' lengths follow, and so does the body itself, which Bullet would otherwise move over the
 // whole step at the velocity of its end.
 void Body::PushWithWheels(std::span<WheelContact> contacts) {
-    const float speed = bullet.getLinearVelocity().length();
+    Motion motion(bullet);
+    motion.mass = owner.mMass / static_cast<float>(mWheels.size());
+    motion.weight = motion.mass * Length(World().settings.gravity);
+    const float speed = motion.linear.length();
     bool split = false;
     for (WheelContact& contact : contacts) {
-        if (contact.wheel->mGround) contact.substeps = contact.wheel->Substeps(speed);
+        if (!contact.wheel->mGround) continue;
+        const WheelCollider& wheel = *contact.wheel;
+        contact.substeps = wheel.Substeps(speed);
         split = split || contact.substeps > 1;
+        const float step = contact.step = kStep / static_cast<float>(contact.substeps);
+        contact.spring = std::min(wheel.spring, motion.mass * (kStiffestSpring / (step * step)));
+        contact.damper = std::min(wheel.damper, motion.mass * (kStiffestDamper / step));
     }
     const btVector3 gravity = ToBullet(World().settings.gravity) * (owner.useGravity ? 1 : 0);
 
@@ -103,24 +137,30 @@ void Body::PushWithWheels(std::span<WheelContact> contacts) {
                 taken = contact.taken, substeps = contact.substeps;
         if (substeps == 0) break;
         if (taken > 0) {
-            const float now = static_cast<float>(taken) * (kStep / static_cast<float>(substeps));
-            const btVector3 pulled = gravity * (kStep - now);
-            moved += (bullet.getLinearVelocity() - pulled) * (now - time);
-            turned += bullet.getAngularVelocity() * (now - time);
-            FollowWheels(contacts, now - time, pulled);
+            const float now = static_cast<float>(taken) * (kStep / static_cast<float>(substeps)), span = now - time;
+            const btVector3 pulled = gravity * (kStep - now);  // of the step's gravity, still to come
+            moved += (motion.linear - pulled) * span;
+            turned += motion.angular * span;
+            for (WheelContact& contact : contacts) {
+                if (contact.substeps == 0) continue;
+                contact.closing = contact.normal.dot(pulled - motion.At(contact.arm));
+                contact.length -= contact.closing * span;
+                contact.compression = contact.rest - std::max(contact.length, 0.f);
+            }
             time = now;
         }
         for (WheelContact& contact : contacts)
             if (contact.taken < contact.substeps && contact.taken * substeps == taken * contact.substeps) {
-                PushWithWheel(contact, kStep / static_cast<float>(contact.substeps));
+                PushWithWheel(contact, motion);
                 ++contact.taken;
             }
     }
+    bullet.setLinearVelocity(motion.linear);
+    bullet.setAngularVelocity(motion.angular);
     if (!split) return;
 
     // The body takes the path of its sub-steps, less the last velocity's, and the bump stops start from there.
-    const btVector3 shift = moved - bullet.getLinearVelocity() * time;
-    const btVector3 twist = turned - bullet.getAngularVelocity() * time;
+    const btVector3 shift = moved - motion.linear * time, twist = turned - motion.angular * time;
     btTransform& pose = bullet.getWorldTransform();
     pose.getOrigin() += shift;
     if (const float angle = twist.length(); angle > 0) {
@@ -131,32 +171,19 @@ void Body::PushWithWheels(std::span<WheelContact> contacts) {
         contact.length = contact.cast + contact.normal.dot(shift + twist.cross(contact.arm));
 }
 
-/// Over a span in which the body moved as it moves now, with `pulled` of the step's gravity still to come.
-void Body::FollowWheels(std::span<WheelContact> contacts, float span, const btVector3& pulled) {
-    for (WheelContact& contact : contacts) {
-        if (contact.substeps == 0) continue;
-        contact.closing = contact.normal.dot(pulled - bullet.getVelocityInLocalPoint(contact.arm));
-        contact.length -= contact.closing * span;
-        contact.compression = contact.rest - std::max(contact.length, 0.f);
-    }
-}
-
-void Body::PushWithWheel(const WheelContact& contact, float step) {
+[[gnu::always_inline]] inline void Body::PushWithWheel(const WheelContact& contact, Motion& motion) {
     WheelCollider& wheel = *contact.wheel;
-    const float mass = owner.mMass / static_cast<float>(mWheels.size());
-    const float weight = mass * Length(World().settings.gravity);
+    const float step = contact.step;
+    const float load = motion.weight + contact.spring * contact.compression + contact.damper * contact.closing;
+    motion.Push(contact.normal * std::max(load, 0.f) * step, contact.arm);
 
-    const float load = weight + std::min(wheel.spring, mass * (kStiffestSpring / (step * step))) * contact.compression +
-                       std::min(wheel.damper, mass * (kStiffestDamper / step)) * contact.closing;
-    bullet.applyImpulse(contact.normal * std::max(load, 0.f) * step, contact.arm);
-
-    const float speed = bullet.getLinearVelocity().dot(contact.forward);
-    const float braking = std::min(wheel.brakeTorque / contact.radius, std::abs(speed) * mass / step);
-    const float grip = wheel.forwardFriction * weight;
+    const float speed = motion.linear.dot(contact.forward);
+    const float braking = std::min(wheel.brakeTorque / contact.radius, std::abs(speed) * motion.mass / step);
+    const float grip = wheel.forwardFriction * motion.weight;
     const float push = Clamp(wheel.motorTorque / contact.radius - std::copysign(braking, speed), -grip, grip);
-    const float slide = bullet.getLinearVelocity().dot(contact.side) * wheel.sidewaysDrag * mass;
-    bullet.applyImpulse((contact.forward * push - contact.side * slide) * step,
-                        contact.arm + contact.normal * contact.radius * kTractionHeight);
+    const float slide = motion.linear.dot(contact.side) * wheel.sidewaysDrag * motion.mass;
+    motion.Push((contact.forward * push - contact.side * slide) * step,
+                contact.arm + contact.normal * contact.radius * kTractionHeight);
     wheel.mRpm = speed / (2 * kPi * contact.radius) * 60;
 }
 

@@ -269,5 +269,19 @@ TEST_F(Elements, WhereverACarDiesTheNewOneStandsOnTheRoadAndCanDriveStraightOn) 
     }
 }
 
+TEST_F(Elements, ANewCarIsNotPutDownHalfOnAJumpBoard) {
+    // Where a straggler was sent back, a board stands just beside the line that the new car is looked for along.
+    NewMap();
+    mMap->Serialize(Level(), false);
+    Instantiate("Entities/MapElement/Accelerator/jumpBoard03", mMap->mapElementsNode()).SetPosition({2.67f, 1, 100});
+    const Vec3 place = mMap->FindRevivePoint({0, 5, 98});
+    EXPECT_GT(place.z, 100) << "beyond the board";
+    AddHost(place).ToStatic(0);
+    RunFor(1);
+    ASSERT_TRUE(mHost->IsGrounded());
+    EXPECT_NEAR(mHost->Position().y, 0, 0.1f) << "standing level on the road";
+    EXPECT_LT(Length(mHost->mainRigidbody().Velocity()), 0.5f);
+}
+
 }  // namespace
 }  // namespace world

@@ -20,13 +20,18 @@ std::optional<CastHit> ObstacleAt(float x, float z) {
                             MaskOf(GameWorldUtils::Layer_Obstacle));
 }
 
-/// The height of the road, where it is level under the whole car and no obstacle is on it.
+/// The height of the road, where it is level under the whole car and no obstacle is on it. Along its sides only rising
+/// ground counts, such as the foot of a jump board that would tip it: a car may stand at the edge of the road.
 std::optional<float> FreeGround(float x, float z) {
     const auto height = GameWorldUtils::RoadHeight(x, z);
     if (!height || ObstacleAt(x, z)) return std::nullopt;
     for (const float end : {z - kHalfCarLength, z + kHalfCarLength})
         if (std::abs(GameWorldUtils::RoadHeight(x, end).value_or(kInfinity) - *height) > kUnevenness)
             return std::nullopt;
+    for (const float side : {x - kHalfCarWidth, x + kHalfCarWidth})
+        for (const float along : {z - kHalfCarLength, z, z + kHalfCarLength})
+            if (GameWorldUtils::RoadHeight(side, along).value_or(-kInfinity) - *height > kUnevenness)
+                return std::nullopt;
     return height;
 }
 

@@ -71,6 +71,11 @@ private:
     std::optional<WheelContact> FindGround(WheelCollider& wheel) const;
     void DriveWheels();
     void PushWithWheels(std::span<WheelContact> contacts);
+    bool PlanSubsteps(std::span<WheelContact> contacts, Motion& motion) const;
+    static std::pair<int, int> NextMoment(std::span<const WheelContact> contacts);
+    static void FollowWheels(std::span<WheelContact> contacts, const Motion& motion, const btVector3& pulled,
+                             float span);
+    void MoveAlongSubsteps(std::span<WheelContact> contacts, const btVector3& shift, const btVector3& twist);
     static void PushWithWheel(const WheelContact& contact, Motion& motion);
     void CatchOnBumpStops(std::span<WheelContact> contacts);
 

@@ -111,6 +111,34 @@ struct Body::Motion {
 // whole step at the velocity of its end.
 void Body::PushWithWheels(std::span<WheelContact> contacts) {
     Motion motion(bullet);
+    const bool split = PlanSubsteps(contacts, motion);
+    const btVector3 gravity = ToBullet(World().settings.gravity) * (owner.useGravity ? 1 : 0);
+
+    btVector3 moved(0, 0, 0), turned(0, 0, 0);  // until the last moment, in the world and about the centre of mass
+    float time = 0;                             // of the last moment
+    for (auto [taken, substeps] = NextMoment(contacts); substeps != 0;
+         std::tie(taken, substeps) = NextMoment(contacts)) {
+        if (taken > 0) {
+            const float now = static_cast<float>(taken) * (kStep / static_cast<float>(substeps)), span = now - time;
+            const btVector3 pulled = gravity * (kStep - now);  // of the step's gravity, still to come
+            moved += (motion.linear - pulled) * span;
+            turned += motion.angular * span;
+            FollowWheels(contacts, motion, pulled, span);
+            time = now;
+        }
+        for (WheelContact& contact : contacts)
+            if (contact.taken < contact.substeps && contact.taken * substeps == taken * contact.substeps) {
+                PushWithWheel(contact, motion);
+                ++contact.taken;
+            }
+    }
+    bullet.setLinearVelocity(motion.linear);
+    bullet.setAngularVelocity(motion.angular);
+    if (split) MoveAlongSubsteps(contacts, moved - motion.linear * time, turned - motion.angular * time);
+}
+
+/// Sets each grounded wheel's sub-steps and its spring and damper for them. Returns whether any step is split.
+bool Body::PlanSubsteps(std::span<WheelContact> contacts, Motion& motion) const {
     motion.mass = owner.mMass / static_cast<float>(mWheels.size());
     motion.weight = motion.mass * Length(World().settings.gravity);
     const float speed = motion.linear.length();
@@ -124,43 +152,30 @@ void Body::PushWithWheels(std::span<WheelContact> contacts) {
         contact.spring = std::min(wheel.spring, motion.mass * (kStiffestSpring / (step * step)));
         contact.damper = std::min(wheel.damper, motion.mass * (kStiffestDamper / step));
     }
-    const btVector3 gravity = ToBullet(World().settings.gravity) * (owner.useGravity ? 1 : 0);
+    return split;
+}
 
-    btVector3 moved(0, 0, 0), turned(0, 0, 0);  // until the last moment, in the world and about the centre of mass
-    float time = 0;                             // of the last moment
-    for (;;) {
-        // The next moment, as the share taken / substeps of the step.
-        int taken = 0, substeps = 0;
-        for (const WheelContact& contact : contacts)
-            if (contact.taken < contact.substeps &&
-                (substeps == 0 || contact.taken * substeps < taken * contact.substeps))
-                taken = contact.taken, substeps = contact.substeps;
-        if (substeps == 0) break;
-        if (taken > 0) {
-            const float now = static_cast<float>(taken) * (kStep / static_cast<float>(substeps)), span = now - time;
-            const btVector3 pulled = gravity * (kStep - now);  // of the step's gravity, still to come
-            moved += (motion.linear - pulled) * span;
-            turned += motion.angular * span;
-            for (WheelContact& contact : contacts) {
-                if (contact.substeps == 0) continue;
-                contact.closing = contact.normal.dot(pulled - motion.At(contact.arm));
-                contact.length -= contact.closing * span;
-                contact.compression = contact.rest - std::max(contact.length, 0.f);
-            }
-            time = now;
-        }
-        for (WheelContact& contact : contacts)
-            if (contact.taken < contact.substeps && contact.taken * substeps == taken * contact.substeps) {
-                PushWithWheel(contact, motion);
-                ++contact.taken;
-            }
+/// The next moment at which a wheel pushes, as the share taken / substeps of the step; substeps is 0 when all are done.
+std::pair<int, int> Body::NextMoment(std::span<const WheelContact> contacts) {
+    int taken = 0, substeps = 0;
+    for (const WheelContact& contact : contacts)
+        if (contact.taken < contact.substeps && (substeps == 0 || contact.taken * substeps < taken * contact.substeps))
+            taken = contact.taken, substeps = contact.substeps;
+    return {taken, substeps};
+}
+
+/// The springs over a span in which the body moved as it moves now, with `pulled` of the step's gravity still to come.
+void Body::FollowWheels(std::span<WheelContact> contacts, const Motion& motion, const btVector3& pulled, float span) {
+    for (WheelContact& contact : contacts) {
+        if (contact.substeps == 0) continue;
+        contact.closing = contact.normal.dot(pulled - motion.At(contact.arm));
+        contact.length -= contact.closing * span;
+        contact.compression = contact.rest - std::max(contact.length, 0.f);
     }
-    bullet.setLinearVelocity(motion.linear);
-    bullet.setAngularVelocity(motion.angular);
-    if (!split) return;
+}
 
-    // The body takes the path of its sub-steps, less the last velocity's, and the bump stops start from there.
-    const btVector3 shift = moved - motion.linear * time, twist = turned - motion.angular * time;
+/// The body takes the path of its sub-steps, less the last velocity's, and the bump stops start from there.
+void Body::MoveAlongSubsteps(std::span<WheelContact> contacts, const btVector3& shift, const btVector3& twist) {
     btTransform& pose = bullet.getWorldTransform();
     pose.getOrigin() += shift;
     if (const float angle = twist.length(); angle > 0) {

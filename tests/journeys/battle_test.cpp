@@ -93,6 +93,22 @@ TEST_F(Battle, ADeathLeftAloneTimesOutToTheSameLevel) {
     EXPECT_GT(Scene().Host().Position().z, 10);
 }
 
+TEST_F(Battle, AtTheDeathTheEnemiesParkAlongTheRoad) {
+    ASSERT_NO_FATAL_FAILURE(Crash());
+    mGame->Wait(2);  // they park a second after the death
+    std::vector<std::pair<Ref<Car>, float>> parked;
+    for (const Ref<Car>& car : Scene().Map().cars())
+        if (!car->IsHost && !car->die && car->GetNode().IsActiveInTree()) parked.emplace_back(car, car->Position().z);
+    ASSERT_FALSE(parked.empty());
+    mGame->Wait(2);
+    for (const auto& [car, z] : parked) {
+        EXPECT_FALSE(car->drive);
+        EXPECT_NEAR(car->Position().z, z, 0.01f) << "held along the road";
+        EXPECT_EQ(car->mainRigidbody().Velocity().z, 0);
+        EXPECT_TRUE(car->IsGrounded()) << "settled on its wheels";
+    }
+}
+
 TEST_F(Battle, PauseHoldsTheRunEndsSlowMotionAndCanRestart) {
     mGame->Boot();
     while (!Game().IsSlowTime || Game().KillAICountTotal == 0) ASSERT_EQ(Autoplay(0.3f), timeout);

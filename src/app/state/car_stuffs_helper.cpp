@@ -121,10 +121,13 @@ const StoreTemplate* CarStuffsHelper::GetOpenButLock(std::string_view prefix) {
     return FirstOffer(prefix, IsOpenButLocked);
 }
 
-int CarStuffsHelper::GetLevel(const StoreTemplate& offer) {
+bool CarStuffsHelper::IsOnTrial(const StoreTemplate& offer) {
     const GameManager& game = GameManager::getInstance();
-    const bool onTrial = offer.Slot == game.TrialWeaponSlot && offer.Index == game.TrialWeaponIndex;
-    return onTrial ? kTrialLevel : StoredLevel(offer);
+    return offer.Slot == game.TrialWeaponSlot && offer.Index == game.TrialWeaponIndex;
+}
+
+int CarStuffsHelper::GetLevel(const StoreTemplate& offer) {
+    return IsOnTrial(offer) ? kTrialLevel : StoredLevel(offer);
 }
 
 int CarStuffsHelper::GetLevel(std::string_view weaponKey) {

@@ -53,6 +53,8 @@ public:
 
     // ---- Levels, from 1 ----
 
+    /// Whether it is the weapon on trial, which reads as `kTrialLevel`.
+    static bool IsOnTrial(const StoreTemplate& offer);
     static int GetLevel(const StoreTemplate& offer);
     /// 1 for a weapon that is not on offer.
     static int GetLevel(std::string_view weaponKey);

@@ -45,8 +45,7 @@ void UpgradeLayer::UpdatePanel() {
 
 void UpgradeLayer::RefreshItem(Item& item) {
     if (item.offer == nullptr) return;
-    const GameManager& game = GameManager::getInstance();
-    item.IsTrial = item.offer->Slot == game.TrialWeaponSlot && item.offer->Index == game.TrialWeaponIndex;
+    item.IsTrial = CarStuffsHelper::IsOnTrial(*item.offer);
     item.upgrade = WeaponUpgrade::Of(*item.offer);
     const WeaponUpgrade& next = item.upgrade;
 

@@ -19,14 +19,20 @@ bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver);
 /// weapon opens, sends no entry of its own once it is open; without these it would never be hit while it stayed.
 class LateComers {
 public:
-    /// An entry that the closed area turned away.
-    void Hold(const Ref<Car>& car);
+    /// Whether a car that comes into the area is taken at once: only while it is open. A closed area holds it.
+    bool Comes(const Ref<Car>& car, bool open) {
+        if (!open) Hold(car);
+        return open;
+    }
+    /// Whether that car, reported as staying in the area, is to be taken as entering now: once, and only while the
+    /// area is open.
+    bool Stays(const Ref<Car>& car, bool open) { return open && car && std::erase(mCars, car) > 0; }
     /// On its leaving.
     void Forget(const Ref<Car>& car) { std::erase(mCars, car); }
-    /// Whether that car, reported as staying in the open area, is to be taken as entering now. Once only.
-    bool LetIn(const Ref<Car>& car) { return car && std::erase(mCars, car) > 0; }
 
 private:
+    void Hold(const Ref<Car>& car);
+
     std::vector<Ref<Car>> mCars;
 };
 

@@ -9,14 +9,11 @@ constexpr float kReachUp = 0.5f;
 }  // namespace
 
 void Weapon_T6::OnTriggerEnter(Collider& other) {
-    if (Open)
-        LockOn(other);
-    else
-        mLateComers.Hold(Touched(other));
+    if (mLateComers.Comes(Touched(other), Open)) LockOn(other);
 }
 
 void Weapon_T6::OnTriggerStay(Collider& other) {
-    if (Open && mLateComers.LetIn(Touched(other))) LockOn(other);
+    if (mLateComers.Stays(Touched(other), Open)) LockOn(other);
 }
 
 void Weapon_T6::OnTriggerExit(Collider& other) {

@@ -11,16 +11,11 @@ constexpr float kRayReach = 10;
 }  // namespace
 
 void FireArea::OnTriggerEnter(Collider& other) {
-    const Ref<Car> car = Touched(other);
-    if (!car) return;
-    if (Open)
-        AddBeAttackCar(car);
-    else
-        mLateComers.Hold(car);
+    if (const Ref<Car> car = Touched(other); car && mLateComers.Comes(car, Open)) AddBeAttackCar(car);
 }
 
 void FireArea::OnTriggerStay(Collider& other) {
-    if (const Ref<Car> car = Touched(other); Open && mLateComers.LetIn(car)) AddBeAttackCar(car);
+    if (const Ref<Car> car = Touched(other); mLateComers.Stays(car, Open)) AddBeAttackCar(car);
 }
 
 // Every car that comes in or goes starts or stops the guns' fire, so that the animator's triggers pair up.

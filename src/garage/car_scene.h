@@ -108,6 +108,8 @@ private:
     /// With `action` the panel slides away, and comes back with the new values.
     void ReinitAttributeLayer(bool action);
     void ReinitAttributeLayer();
+    /// The same, while a preview may be on: it compares with the fitted weapons, not with the preview.
+    void ReinitAttributeLayerUnderPreviews();
     void RefreshAttributeLayer() const;
 
     int mCount = 0;         // of cars

@@ -50,12 +50,11 @@ void CarScene::OnWeaponItemEquiped(WeaponItem& item, const std::string& type, bo
 }
 
 void CarScene::WeaponLevelUpCallback(WeaponItem& item, const std::string& type, bool needSound) {
-    if (const Page* page = PageOf(type)) {
-        // An advert pays late: by then the player may have paged to a car that carries something else.
-        if (!IsUnlockCar || page->selected != &item) return;
+    // An advert pays late: by then the player may have previewed another weapon, or paged to a car that carries
+    // something else. Only the show car is spared the level then; the panel and the celebration are not.
+    if (const Page* page = PageOf(type); page && IsUnlockCar && page->selected == &item)
         mCar->AddSlotLevel(SlotOf(*page));
-    }
-    ReinitAttributeLayer(false);
+    ReinitAttributeLayerUnderPreviews();
     if (needSound) SampleSound2D::PlayEffect("1012");
     GameManager::PlayITOEffect("levelup", *ccParticlePos, kLevelUpEffectSeconds);
 }
@@ -80,6 +79,21 @@ void CarScene::ReinitAttributeLayer() {
         ccStarLayer->ChildAt(star).SetActive(star < mCarTemplate->Star);
     mHP->SetEquipped(mCar->HP, IsOpenCar);
     mPower->SetEquipped(mCar->Power, IsOpenCar);
+}
+
+// The baseline is the car with the weapons that it is fitted with. A preview is taken off while that is read, and
+// is then compared with it again.
+void CarScene::ReinitAttributeLayerUnderPreviews() {
+    std::vector<const Page*> previews;
+    if (IsUnlockCar)
+        for (const Page& page : mPages)
+            if (page.selected && page.selected != page.equipped) previews.push_back(&page);
+    for (const Page* page : previews)
+        mCar->RefreshWeapon(page->equipped ? page->equipped->mIndex : 0, page->code, false);
+    ReinitAttributeLayer();
+    if (previews.empty()) return;
+    for (const Page* page : previews) mCar->RefreshWeapon(page->selected->mIndex, page->code, false);
+    RefreshAttributeLayer();
 }
 
 void CarScene::RefreshAttributeLayer() const {

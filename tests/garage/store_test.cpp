@@ -172,6 +172,34 @@ TEST_F(GarageStore, ACellOfNoKnownSlotFitsNothingButStillRefreshesThePanel) {
     EXPECT_GT(FindNode("ParticlePos")->ChildCount(), 0) << "the level is celebrated all the same";
 }
 
+TEST_F(GarageStore, ALevelPaidWhileAnotherWeaponIsPreviewedIsCelebratedAndRaisesTheBaseline) {
+    const StoreTemplate& strong = Offer("WLR4");
+    const int raise = ToInt(LevelValue(mGlove.Weapon->HP_1, 2)) - Health(mGlove);
+    ASSERT_GT(raise, 0);
+    Game().SetCashCount(0);
+    mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
+    Visit();
+    const int fitted = ToInt(ShownCar().HP) + raise;
+    Tap("WLR3/UpgradeBtn");
+    Tap("WLR4/Bg");
+    const int previewed = ToInt(ShownCar().HP);
+    mGame->TakeSounds();
+    mGame->Wait(kSlowAdvert);
+    ASSERT_EQ(CarStuffsHelper::GetLevel(mGlove), 2);
+    EXPECT_THAT(mGame->TakeSounds(), ElementsAre("1012"));
+    EXPECT_GT(FindNode("ParticlePos")->ChildCount(), 0);
+    EXPECT_EQ(Mounted("Right"), AtLevel(strong, 1)) << "the preview stays";
+    EXPECT_EQ(ToInt(ShownCar().HP), previewed);
+    ASSERT_GT(previewed, fitted);
+    EXPECT_THAT(HealthBar(), ElementsAre(previewed, fitted, 0)) << "compared with the glove as it now is";
+
+    Tap("WLR3/Bg");
+    EXPECT_EQ(Mounted("Right"), AtLevel(mGlove, 2));
+    EXPECT_THAT(HealthBar(), ElementsAre(0, fitted, 0));
+    EXPECT_EQ(TextOf("HPCountLabel"), std::to_string(fitted));
+    EXPECT_FALSE(IsShown("HPUpIcon"));
+}
+
 TEST_F(GarageStore, ALateAdvertPaysOnceForTheWeaponThatWasPressedWhereverThePlayerIs) {
     const StoreTemplate& other = OnSale(false);
     OwnCar(2);

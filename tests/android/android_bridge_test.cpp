@@ -152,16 +152,38 @@ TEST_F(Android, ARewardedAdvertGivesOneResultWhateverTheOrderOfItsMessages) {
     }
 }
 
-TEST_F(Android, ASecondRewardedAdvertReplacesTheFirstAndWaitsTwoSecondsUnlessTold) {
-    mBridge.ShowIncentivizedAd({mBridge, [](bool) { ADD_FAILURE(); }}, 1);
+TEST_F(Android, ASecondRewardedAdvertEndsTheFirstUnpaidAndWaitsTwoSecondsUnlessTold) {
+    std::vector<bool> first;
+    mBridge.ShowIncentivizedAd({mBridge, [&](bool earned) { first.push_back(earned); }}, 1);
     Send(kClose);
     mBridge.ShowIncentivizedAd(Result());
+    EXPECT_THAT(first, ElementsAre(false)) << "at once, not at the end of its wait";
     RunFor(3);
     Send(kClose);
     RunFor(1.9f);
     EXPECT_THAT(mResults, IsEmpty());
     RunFor(0.2f);
     EXPECT_THAT(mResults, ElementsAre(false));
+    EXPECT_THAT(first, ElementsAre(false));
+}
+
+TEST_F(Android, AnAdvertAskedForByTheOneItReplacesIsReplacedInTurn) {
+    std::vector<std::string> results;
+    const auto noted = [&](std::string name) {
+        return Callback<bool>{
+            mBridge, [&results, name](bool earned) { results.push_back(name + ": " + (earned ? "paid" : "unpaid")); }};
+    };
+    mBridge.ShowIncentivizedAd({mBridge,
+                                [&](bool earned) {
+                                    noted("first")(earned);
+                                    mBridge.ShowIncentivizedAd(noted("asked by the first"), 5);
+                                }},
+                               5);
+    mBridge.ShowIncentivizedAd(noted("second"), 5);
+    EXPECT_THAT(results, ElementsAre("first: unpaid", "asked by the first: unpaid"));
+    for (const std::string_view message : {kShow, kReward, kClose}) Send(message);
+    RunFor(6);
+    EXPECT_THAT(results, ElementsAre("first: unpaid", "asked by the first: unpaid", "second: paid"));
 }
 
 TEST_F(Android, AVerificationIsAnsweredOnce) {

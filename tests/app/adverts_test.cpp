@@ -175,5 +175,42 @@ TEST_F(Adverts, ALateResultHoldsTheButtonsAndOutlivesItsView) {
     EXPECT_EQ(Story(), "show_end:success grant");
 }
 
+TEST_F(Adverts, OneRewardedAdvertAtATimeWhicheverViewOrSceneAsks) {
+    // The last two rows end inside the call, and must not hold the next request either.
+    for (const auto [ads, seconds, story] : {std::tuple{Ads::Rewarded, 2.f, "show_end:success grant"},
+                                             {Ads::Interrupted, 2.f, "show_end:interrupt"},
+                                             {Ads::Interrupted, 0.f, ""},
+                                             {Ads::None, 0.f, ""}}) {
+        SCOPED_TRACE(story);
+        Script().ads = ads;
+        Script().adSeconds = seconds;
+        ChoiceGate& first = NewView();
+        const std::string asked = Rewarded(first);
+        TakeTip();
+        ChoiceGate& other = NewView();
+        EXPECT_EQ(Rewarded(other), seconds > 0 ? "" : asked) << "first: " << asked;
+        EXPECT_TRUE(other.IsOpen());
+        EXPECT_EQ(TakeTip().empty(), seconds > 0) << "no tip for a button that does nothing";
+
+        Resources::Provide("Scenes/Other", "json",
+                           R"({"children": [{"name": "Canvas", "components": {"Canvas": {}}}]})");
+        Scenes::Load("Other");
+        RunFor(3);
+        if (seconds > 0) EXPECT_EQ(Story(), story);
+        TakeTip();
+        Script().ads = Ads::Rewarded;
+        Script().adSeconds = 0;
+        EXPECT_EQ(Rewarded(NewView()), "button_click pause show show_end:success grant rewarded");
+    }
+}
+
+TEST_F(Adverts, AnAdvertPendingWhenTheGameEndsHoldsNoButtonInTheNext) {
+    Script().adSeconds = 2;
+    EXPECT_EQ(Rewarded(NewView()), "button_click pause show");
+    Relaunch();
+    Script().adSeconds = 2;
+    EXPECT_EQ(Rewarded(NewView()), "button_click pause show");
+}
+
 }  // namespace
 }  // namespace app

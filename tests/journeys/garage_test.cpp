@@ -20,6 +20,16 @@ protected:
         for (int index = ShownRow()->Index; index < car.Index; ++index) Page("RightArrow");
         EXPECT_EQ(TextOf("NameLabel"), StringTemplate::Text(car.Name));
     }
+    /// The advert events of a tap since events were last taken, as "show_end success", leaving out the buttons' own.
+    std::vector<std::string> TakeAdverts() {
+        std::vector<std::string> lines;
+        for (const AnalyticsEvent& event : mGame->TakeEvents()) {
+            if (!event.params.Find("ad_position") || event.name == "quilbo_game_button_show") continue;
+            const EventValue* result = event.params.Find("result");
+            lines.push_back(Replace(event.name, "quilbo_game_", "") + (result ? " " + result->Text() : ""));
+        }
+        return lines;
+    }
     std::vector<std::string> TakeUnlocks() {
         return TakeEvents("quilbo_game_unlock", {"unlocktype", "unlockid", "spendcoin"});
     }
@@ -80,6 +90,55 @@ TEST_F(GarageJourney, WhileAnUpgradeAdvertIsPendingOnlyItsButtonWaitsAndItPaysOn
     LeaveGarage();
     ASSERT_EQ(Autoplay(3), Bot::Result::timeout);
     EXPECT_EQ(Mounted("Left"), glove.Weapon->key + " 3");
+}
+
+TEST_F(GarageJourney, WhileAnAdvertIsPendingNoOtherAdvertButtonAnswersAndAfterItsResultAllDo) {
+    const StoreTemplate &glove = Offer("WLR3"), &rockets = Offer("WT2");
+    CarStuffsHelper::SetOpen(*rockets.Weapon);
+    CarStuffsHelper::SetUnlock(*rockets.Weapon);
+    const CarTemplate& car = OpenCar(1);
+    Game().SetCashCount(0);
+    mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
+    EnterGarage();
+    const CarTemplate& own = *ShownRow();
+    Tap("TBtn");
+    Tap("WT2/Bg");
+    Tap("WT2/EquipBtn");
+    Tap("LRBtn");
+    mGame->TakeEvents();
+
+    Tap("WLR3/UpgradeBtn");
+    EXPECT_THAT(TakeAdverts(), ElementsAre("button_click", "show"));
+    Tap("TBtn");
+    Tap("WT2/UpgradeBtn");
+    EXPECT_FALSE(IsShown("Tips"));
+    PageTo(car);
+    Tap("CAdsBtn");
+    EXPECT_FALSE(IsShown("Tips"));
+    EXPECT_THAT(TakeAdverts(), IsEmpty());
+    ASSERT_EQ(CarStuffsHelper::GetLevel(glove), 1) << "the advert is still pending";
+
+    mGame->Wait(kSlowAdvert);
+    EXPECT_THAT(TakeAdverts(), ElementsAre("show_end success"));
+    EXPECT_EQ(CarStuffsHelper::GetLevel(glove), 2);
+    EXPECT_EQ(CarStuffsHelper::GetLevel(rockets), 1);
+    EXPECT_EQ(CarUnlockHelper::GetAdsCount(), 0);
+    EXPECT_EQ(Scenes::Current(), kCarScene);
+
+    for (int pages = 0; ShownRow() != &own && pages < 10; ++pages) Page("LeftArrow");
+    Tap("TBtn");
+    Tap("WT2/UpgradeBtn");
+    mGame->Wait(kSlowAdvert);
+    Game().SetCashCount(UpgradePrice(glove, 2));
+    Tap("LRBtn");
+    Tap("WLR3/UpgradeBtn");
+    EXPECT_THAT(TakeEvents("quilbo_game_bufflevelup", {"unlockid", "bef", "af", "moneytype"}),
+                ElementsAre(rockets.Weapon->key + " 1 2 ads", glove.Weapon->key + " 2 3 cash"));
+    PageTo(car);
+    Tap("CAdsBtn");
+    Arrive(kGameScene);
+    EXPECT_EQ(CarUnlockHelper::GetAdsCount(), 1);
+    EXPECT_EQ(ShownRow(), &car);
 }
 
 TEST_F(GarageJourney, AnAdvertLendsTheCarForOneRideAndTheLastOneEarnsIt) {

@@ -39,8 +39,20 @@ public:
     void ShowInterstitialAd(Callback<> completed = {}) override {
         Watch([=, this] { GameApplication::ShowInterstitialAd(completed); });
     }
+    /// As on the phone, one result is awaited: an advert shown over another ends that one unpaid, and only the last
+    /// one's result comes.
     void ShowIncentivizedAd(Callback<bool> completed, float /*maxWaitingtimeForRewards*/ = 0) override {
-        Watch([completed, earned = GetScript().ads != Ads::Interrupted] { completed(earned); });
+        Cancel(kRewardResult);
+        while (const Callback<bool> replaced = std::exchange(mRewardResult, {})) {
+            replaced(false);
+            Cancel(kRewardResult);
+        }
+        mRewardResult = std::move(completed);
+        const auto result = [this, earned = GetScript().ads != Ads::Interrupted] {
+            std::exchange(mRewardResult, {})(earned);
+        };
+        if (GetScript().adSeconds > 0) return After(kRewardResult, GetScript().adSeconds, result, Clock::Real);
+        result();
     }
     void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) override {
         GetScript().events.push_back({std::string(eventName), parameters});
@@ -54,10 +66,14 @@ private:
     bool HasAdvert() override {
         return GetScript().ads == Ads::Draw ? GameApplication::HasAdvert() : GetScript().ads != Ads::None;
     }
+    static constexpr std::string_view kRewardResult = "ScriptedRewardResult";
+
     void Watch(std::function<void()> closed) {
         if (GetScript().adSeconds > 0) return AfterReal(GetScript().adSeconds, std::move(closed));
         closed();
     }
+
+    Callback<bool> mRewardResult;
 };
 
 }  // namespace playtest

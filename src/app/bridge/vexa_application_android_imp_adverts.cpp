@@ -39,7 +39,13 @@ bool VexaApplicationAndroidImp::IsIncentivizedAdAvailableForTag(std::string_view
 
 void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(std::string_view tag, Callback<bool> completed,
                                                          float maxWaitingtimeForRewards) {
+    // Only one result is awaited. The advert that this one replaces ends unpaid rather than never, and its callback may
+    // itself ask for another, which is replaced in turn.
     StopAwaitingReward();
+    while (const Callback<bool> replaced = std::exchange(_lastCompleteIncentivizedADCallback, {})) {
+        replaced(false);
+        StopAwaitingReward();
+    }
     _lastCompleteIncentivizedADCallback = std::move(completed);
     mDelayCompleted = maxWaitingtimeForRewards;
     // An advert that closes without ever showing must not inherit the reward of the one before.

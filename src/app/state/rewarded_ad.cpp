@@ -13,6 +13,9 @@ constexpr float kRewardWait = 5;  // seconds after the advert has closed
 constexpr std::string_view kNoAdvertTip = "@10001";
 constexpr std::string_view kInterruptedTip = "@10002";
 
+/// From a tap to its result, whichever button, view or scene asked: the phone awaits one result at a time.
+Global<bool> sAdvertPending{false};
+
 /// The challenge cannot be played as meant without these two.
 bool IsAllowedWithoutARule(eAdsTag tag) {
     return tag == eAdsTag::ad_reward_challengeUnlimit || tag == eAdsTag::ad_reward_game_challenge_continue;
@@ -21,9 +24,12 @@ bool IsAllowedWithoutARule(eAdsTag tag) {
 }  // namespace
 
 void ShowRewardedAd(Component& view, eAdsTag tag, RewardedAdSteps steps) {
+    if (*sAdvertPending) return;
     const Ref<ChoiceGate> gate = view.GetNode().GetInParents<ChoiceGate>();
     if (gate && !gate->BeginAdvert()) return;
+    sAdvertPending = true;
     const auto end = [gate, tag](std::string_view result) {
+        sAdvertPending = false;
         if (gate) gate->EndAdvert();
         GameManager::getInstance().TrackAdShowEnd(tag, result);
     };

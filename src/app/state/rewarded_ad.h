@@ -24,7 +24,8 @@ struct RewardedAdSteps {
 ///     ShowRewardedAd(*this, eAdsTag::ad_reward_bonus, {.rewarded = [this] { PayBonus(); }});
 ///
 /// The nearest `ChoiceGate` on or above the view holds its buttons until the result, and is open again when a step
-/// runs; while it is shut the call does nothing. The result may come inside the call.
+/// runs; while it is shut the call does nothing. Nor does it while any rewarded advert awaits its result, from any
+/// button, view or scene: it sends nothing and runs no step. The result may come inside the call.
 void ShowRewardedAd(Component& view, eAdsTag tag, RewardedAdSteps steps);
 
 }  // namespace app

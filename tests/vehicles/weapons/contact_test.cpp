@@ -128,7 +128,8 @@ TEST_F(ContactWeapons, GunsLetGoOfEveryCarThatTheyTookWhicheverWayItGoes) {
     };
     for (const auto& [first, second] :
          {std::pair{wrecked, removed}, {removed, wrecked}, {wrecked, wrecked}, {leaves, wrecked}, {wrecked, leaves}}) {
-        SCOPED_TRACE(testing::Message() << first << " then " << second);
+        constexpr const char* kWays[] = {"wrecked", "removed", "leaves"};
+        SCOPED_TRACE(testing::Message() << kWays[first] << " then " << kWays[second]);
         NewRoad();
         const WeaponHelper& guns = WeaponOn(AddArmedHost("TwinGuns"), "WFrontZone");
         CarAI& ahead = AddTarget({0, 0, 12});
@@ -144,7 +145,7 @@ TEST_F(ContactWeapons, GunsLetGoOfEveryCarThatTheyTookWhicheverWayItGoes) {
 
         // Whatever wreck lies in the field, a newcomer alone is fired at, and only while it is there.
         CarAI& newcomer = AddTarget({0, 0, 9});
-        RunFor(0.5f);
+        EXPECT_THAT(Record(newcomer, 0.5f), testing::Not(IsEmpty()));
         EXPECT_EQ(FireLayer(guns), "fire");
         newcomer.Place(kFarAway);
         RunFor(0.5f);

@@ -17,14 +17,13 @@ bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver);
 
 /// The standing cars that came into an attack area while it was closed. A car that is put down inside, or that is there
 /// when the weapon opens, sends no entry of its own once it is open; without these it would never be hit while it
-/// stayed. A wreck is neither held nor taken.
+/// stayed. A wreck is not held.
 class LateComers {
 public:
-    /// Whether a car that comes into the area is taken at once: a standing one while it is open. A closed area holds
-    /// it.
+    /// Whether a car that comes into the area is taken at once: only while it is open. A closed area holds it.
     bool Comes(const Ref<Car>& car, bool open) {
         if (!open) Hold(car);
-        return open && IsStanding(car);
+        return open;
     }
     /// Whether that car, reported as staying in the area, is to be taken as entering now: once, and only while the
     /// area is open and the car stands.

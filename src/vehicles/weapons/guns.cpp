@@ -13,7 +13,7 @@ constexpr std::string_view kAttackOn = "attackOn", kAttackOff = "attackOff";
 }  // namespace
 
 void FireArea::OnTriggerEnter(Collider& other) {
-    if (const Ref<Car> car = Touched(other); mLateComers.Comes(car, Open)) AddBeAttackCar(car);
+    if (const Ref<Car> car = Touched(other); car && mLateComers.Comes(car, Open)) AddBeAttackCar(car);
 }
 
 void FireArea::OnTriggerStay(Collider& other) {

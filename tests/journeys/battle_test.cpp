@@ -1,5 +1,6 @@
 // Whole runs, by touch alone.
 #include "battle/widgets/kill_layer.h"
+#include "engine/animation/animator.h"
 #include "journeys/battle_journey.h"
 #include "journeys/practice_road.h"
 
@@ -107,6 +108,37 @@ TEST_F(Battle, AtTheDeathTheEnemiesParkAlongTheRoad) {
         EXPECT_EQ(car->mainRigidbody().Velocity().z, 0);
         EXPECT_TRUE(car->IsGrounded()) << "settled on its wheels";
     }
+}
+
+TEST_F(Battle, GunsThatCloseAfterTheirKillsRestAndFallSilent) {
+    PrefsStore::SetString("UsedCarStuffs_001", "3_0_0");  // twin guns on both bumpers
+    mGame->Boot();
+    mGame->Down(Road());
+    mGame->Wait(0.1f);
+    mGame->Up();  // and it idles along the first road
+    const Node& car = Scene().Host().GetNode();
+    const Ref<WeaponHelper> front = car.Find<WeaponHelper>("WFrontZone"), rear = car.Find<WeaponHelper>("WRearZone");
+    ASSERT_TRUE(front && rear);
+
+    // Once they have had time to fold, closed guns must rest and stay silent.
+    constexpr float kFolding = 0.5f;
+    float closedFor = 0;
+    int restAfterAKill = 0, firing = 0, shots = 0;
+    mGame->TakeSounds();
+    mGame->RunUntil(
+        [&] {
+            closedFor = front->Open ? 0 : closedFor + Time::Delta();
+            const std::vector<std::string> sounds = mGame->TakeSounds();
+            if (closedFor < kFolding) return false;
+            restAfterAKill += Game().KillAICountTotal > 0;
+            firing += front->WeaponAni->CurrentState(1).name != "idle";
+            if (!rear->Open) shots += static_cast<int>(std::ranges::count(sounds, "guns_hit"));
+            return false;
+        },
+        12);
+    ASSERT_GT(restAfterAKill, 0) << "the guns have wrecked a car and closed";
+    EXPECT_EQ(firing, 0) << "frames";
+    EXPECT_EQ(shots, 0);
 }
 
 TEST_F(Battle, PauseHoldsTheRunEndsSlowMotionAndCanRestart) {

@@ -49,6 +49,18 @@ TEST_F(Shell, AutoplayDeclinesWhatCoversTheRoadAndStateFollowsTheRun) {
     for (const char* field : {"progress", "hp", "z", "speed"}) EXPECT_GT(state.at(field).get<float>(), 0) << field;
 }
 
+TEST_F(Shell, NodeTellsTheStateOfEachLayerOfAnAnimator) {
+    const auto run = [&](const char* command) { return Execute(*mGame, command); };
+    run(R"(set UsedCarStuffs_001 "3_0_0")");
+    run("boot");
+    EXPECT_EQ(
+        run("node TwinGuns").dump(),
+        R"({"ok":true,"exists":true,"visible":true,"text":null,"rect":null,"states":{"Base":"rest","Fire":"idle"}})");
+    run("down 270 288");
+    run("wait 1");
+    EXPECT_EQ(run("node TwinGuns")["states"], Json::parse(R"({"Base": "ready", "Fire": "fire"})"));
+}
+
 TEST_F(Shell, FailsTheRunForAFailedCommandOrALoggedError) {
     const auto run = [&](const char* commands) {
         std::istringstream in(commands);

@@ -30,6 +30,7 @@ public:
     bool IsTriggerSet(std::string_view trigger) const { return mTriggers.contains(trigger); }
 
     int LayerCount() const { return static_cast<int>(mLayers.size()); }
+    const std::string& LayerName(int layer) const { return mLayers.at(layer).definition->name; }
     /// How much the layer covers those below it, from 0 to 1. An unknown name changes nothing.
     void SetLayerWeight(std::string_view layerName, float weight);
 

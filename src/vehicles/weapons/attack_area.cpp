@@ -15,13 +15,19 @@ bool DropCars(std::vector<Ref<Car>>& cars, Ref<Car> leaver) {
 }
 
 void LateComers::Hold(const Ref<Car>& car) {
-    std::erase_if(mCars, [](const Ref<Car>& held) { return !held; });  // removed without leaving
-    if (car && std::ranges::count(mCars, car) == 0) mCars.push_back(car);
+    std::erase_if(mCars, [](const Ref<Car>& held) { return !IsStanding(held); });  // wrecked, or removed unnoticed
+    if (IsStanding(car) && std::ranges::count(mCars, car) == 0) mCars.push_back(car);
 }
 
 void AttackArea::AddIgnoreObject(Ref<Node> object, WeaponHelper& helper) {
     mWeaponHelper = helper;
     ignoreObjects.push_back(object);
+}
+
+void AttackArea::SetOpen(bool open) {
+    if (Open == open) return;
+    Open = open;
+    if (!open) OnClose();
 }
 
 bool AttackArea::Ignores(const Collider& collider) const {

@@ -1,5 +1,6 @@
 #include "vehicles/weapons/guns.h"
 
+#include "engine/animation/animator.h"
 #include "vehicles/car/car.h"
 
 namespace vehicles {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr int kMostMuzzles = 3;
 constexpr float kRayReach = 10;
+constexpr std::string_view kAttackOn = "attackOn", kAttackOff = "attackOff";
 
 }  // namespace
 
@@ -18,26 +20,41 @@ void FireArea::OnTriggerStay(Collider& other) {
     if (const Ref<Car> car = Touched(other); mLateComers.Stays(car, Open)) AddBeAttackCar(car);
 }
 
-// Every car that comes in or goes starts or stops the guns' fire, so that the animator's triggers pair up.
 void FireArea::AddBeAttackCar(const Ref<Car>& car) {
-    AttackOn();
+    if (std::ranges::count(BeAttackCars, car) > 0) return;
+    BeAttackCars.push_back(car);
     mUpdateTime = 0;
-    if (std::ranges::count(BeAttackCars, car) == 0) BeAttackCars.push_back(car);
+    AttackOn();
+}
+
+// Every way off the list comes through here, so that each attackOn has its attackOff.
+void FireArea::RemoveAttackCar(const Ref<Car>& car) {
+    const auto listed = std::ranges::find(BeAttackCars, car);
+    if (listed == BeAttackCars.end()) return;
+    BeAttackCars.erase(listed);
+    AttackOff();
 }
 
 void FireArea::OnTriggerExit(Collider& other) {
     const Ref<Car> car = Touched(other);
     if (!car) return;
     mLateComers.Forget(car);
-    if (!Open) return;
-    AttackOff();
     RemoveAttackCar(car);
+}
+
+// Folded guns hold the standing cars that are still in the field, to take them again when they open.
+void FireArea::OnClose() {
+    while (Aims()) {
+        const Ref<Car> car = BeAttackCars.front();
+        mLateComers.Hold(car);
+        RemoveAttackCar(car);
+    }
 }
 
 void FireArea::Shoot() {
     // A car that is removed leaves without a notice, and its handle can no longer be used.
-    if (std::erase_if(BeAttackCars, [](const Ref<Car>& car) { return !car; }) > 0) AttackOff();
-    if (BeAttackCars.empty() || !Beat()) return;
+    for (const Ref<Car> gone; std::ranges::count(BeAttackCars, gone) > 0;) RemoveAttackCar(gone);
+    if (!Open || !Aims() || !Beat()) return;
     Car& car = *BeAttackCars.front();
     HitOnce(car);
     Strike(car);
@@ -52,8 +69,8 @@ void Weapon_T2_Helper::Init() {
 
     FireArea& area = AddFireArea();
     mFireArea = area;
-    area.AttackOn = {*this, [this] { Animate("attackOn"); }};
-    area.AttackOff = {*this, [this] { Animate("attackOff"); }};
+    area.AttackOn = {*this, [this] { AttackOn(); }};
+    area.AttackOff = {*this, [this] { AttackOff(); }};
     area.HitOnce = {*this, [this](const Car& car) { HitOnce(car); }};
 }
 
@@ -62,9 +79,21 @@ void Weapon_T2_Helper::CloseWeapon() {
     DoClose();
 }
 
-// A wreck is shot at until it has left the field of fire, or its zone.
+// A wreck is shot at until it has left the field of fire or its zone, or the guns have closed.
 void Weapon_T2_Helper::OnZoneLeft(const Ref<Car>& leaver) {
     if (leaver && leaver->die && mFireArea) mFireArea->RemoveAttackCar(leaver);
+}
+
+// The animator keeps a trigger until a transition takes it, and only one of a name. One left waiting by a car that has
+// gone would start the fire again with nothing to shoot, or stop it with a car still listed.
+void Weapon_T2_Helper::AttackOn() const {
+    if (WeaponAni) WeaponAni->ResetTrigger(kAttackOff);
+    Animate(kAttackOn);
+}
+
+void Weapon_T2_Helper::AttackOff() const {
+    if (WeaponAni && !(mFireArea && mFireArea->Aims())) WeaponAni->ResetTrigger(kAttackOn);
+    Animate(kAttackOff);
 }
 
 Weapon_T2_Helper::Shot Weapon_T2_Helper::AimAt(const Car& car) const {

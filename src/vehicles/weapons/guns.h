@@ -4,14 +4,17 @@
 
 namespace vehicles {
 
-/// A field of fire. Of the cars in it, the one that came first is shot, a wreck too until it has left.
+/// A field of fire. Of the cars in it, the one that came first is shot, a wreck too until it has left. Closing takes
+/// every car off the list, so closed guns shoot nothing.
 class FireArea : public AttackArea, public ContactListener {
 public:
-    Callback<> AttackOn, AttackOff;  ///< a car has come in; one has gone
+    Callback<> AttackOn, AttackOff;  ///< a car has been listed; one has come off the list
     Callback<const Car&> HitOnce;
 
     /// Takes a car off the list without its leaving the area.
-    void RemoveAttackCar(const Ref<Car>& car) { std::erase(BeAttackCars, car); }
+    void RemoveAttackCar(const Ref<Car>& car);
+    /// Whether any car is listed.
+    bool Aims() const { return !BeAttackCars.empty(); }
 
 protected:
     void Shoot();
@@ -20,6 +23,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnClose() override;
     void AddBeAttackCar(const Ref<Car>& car);
 
     std::vector<Ref<Car>> BeAttackCars;  // in the order that they came in
@@ -55,6 +59,8 @@ protected:
 private:
     void CloseWeapon() override;
     void OnZoneLeft(const Ref<Car>& leaver) override;
+    void AttackOn() const;
+    void AttackOff() const;
     void HitOnce(const Car& beAttackCar);
 
     Ref<FireArea> mFireArea;

@@ -108,7 +108,7 @@ void WeaponHelper::DoClose() {
 void WeaponHelper::SetOpen(bool open) {
     if (Open == open) return;
     Open = open;
-    if (mWeapon) mWeapon->Open = open;
+    if (mWeapon) mWeapon->SetOpen(open);
     open ? OnOpen() : OnClose();
 }
 

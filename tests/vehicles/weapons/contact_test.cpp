@@ -1,14 +1,30 @@
+#include "core/sound/sample_sound_2d.h"
 #include "engine/animation/animator.h"
 #include "vehicles/weapons/weapon_test.h"
 
 namespace vehicles {
 namespace {
 
-using ContactWeapons = WeaponTest;
+class ContactWeapons : public WeaponTest {
+protected:
+    static void Wreck(Car& car) { car.BeAttacked(kSturdy, nullptr, kZero, {}, false); }
+};
 using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr Vec3 kFarAway{0, 0, 200};
+
+/// Guns on the player's car, with two places in their field of fire.
+struct Guns {
+    std::string_view weapon, zone;
+    Vec3 inField, alsoInField;
+};
+constexpr Guns kGuns[] = {{"TwinGuns", "WFrontZone", {0, 0, 12}, {0, 0, 6}},
+                          {"Blaster", "WRightZone", {4, 0, 0}, {7, 0, 0}}};
+
+std::string FireLayer(const WeaponHelper& guns) {
+    return guns.WeaponAni->CurrentState(1).name;
+}
 
 TEST_F(ContactWeapons, GunsShootTheFirstToComeAndCloseAWhileAfterTheLastHasGone) {
     WeaponHelper& guns = WeaponOn(AddArmedHost("TwinGuns"), "WFrontZone");
@@ -66,6 +82,88 @@ TEST_F(ContactWeapons, GunsSignalEveryCarThatComesAndFireAtAWreckUntilItHasLeft)
     first.Place(kFarAway);
     EXPECT_THAT(Record(second, 1), testing::Not(IsEmpty()));
     EXPECT_EQ(guns.WeaponAni->CurrentState(1).name, "fire");
+}
+
+TEST_F(ContactWeapons, GunsThatCloseOnAWreckInTheFieldRestAndFallSilent) {
+    for (const Guns& each : kGuns) {
+        SCOPED_TRACE(each.weapon);
+        NewRoad();
+        CarHost& host = AddArmedHost(each.weapon);
+        const WeaponHelper& guns = WeaponOn(host, each.zone);
+        const std::string sound = guns.WeaponObj->Get<WeaponSoundEffect>()->HitEffect;
+        int shots = 0;
+        SampleSound2D::OnPlayed->Add(host, [&](std::string_view key) { shots += key == sound; });
+        CarAI& doomed = AddTarget(each.inField);
+        RunFor(0.5f);
+        ASSERT_EQ(FireLayer(guns), "fire");
+        ASSERT_GT(shots, 0);
+
+        Wreck(doomed);
+        RunFor(guns.ResumeTime + 0.1f);
+        ASSERT_FALSE(guns.Open) << "the zone lets a wreck go";
+        shots = 0;
+        RunFor(1.5f);
+        EXPECT_EQ(shots, 0);
+        EXPECT_FALSE(SampleSound2D::IsEffectPlaying(sound));
+        EXPECT_EQ(guns.WeaponAni->CurrentState(0).name, "rest");
+        EXPECT_EQ(FireLayer(guns), "idle");
+
+        // The wreck goes, and the next car comes and goes.
+        doomed.Place(kFarAway);
+        CarAI& next = AddTarget(each.inField);
+        EXPECT_THAT(Record(next, 1), testing::Not(IsEmpty()));
+        EXPECT_EQ(FireLayer(guns), "fire");
+        next.Place(kFarAway);
+        RunFor(guns.ResumeTime + 0.5f);
+        EXPECT_EQ(FireLayer(guns), "idle");
+    }
+}
+
+TEST_F(ContactWeapons, GunsLetGoOfEveryCarThatTheyTookWhicheverWayItGoes) {
+    enum Way { wrecked, removed, leaves };
+    const auto go = [&](CarAI& car, Way way) {
+        if (way == wrecked) Wreck(car);
+        if (way == removed) car.GetNode().DestroyNow();
+        if (way == leaves) car.Place(kFarAway);
+    };
+    for (const auto& [first, second] :
+         {std::pair{wrecked, removed}, {removed, wrecked}, {wrecked, wrecked}, {leaves, wrecked}, {wrecked, leaves}}) {
+        constexpr const char* kWays[] = {"wrecked", "removed", "leaves"};
+        SCOPED_TRACE(testing::Message() << kWays[first] << " then " << kWays[second]);
+        NewRoad();
+        const WeaponHelper& guns = WeaponOn(AddArmedHost("TwinGuns"), "WFrontZone");
+        CarAI& ahead = AddTarget({0, 0, 12});
+        Frames(2);
+        CarAI& behind = AddTarget({0, 0, 6});
+        RunFor(0.5f);
+        go(ahead, first);
+        RunFor(0.5f);
+        go(behind, second);
+        RunFor(guns.ResumeTime + 0.5f);
+        EXPECT_FALSE(guns.Open);
+        EXPECT_EQ(FireLayer(guns), "idle");
+
+        // Whatever wreck lies in the field, a newcomer alone is fired at, and only while it is there.
+        CarAI& newcomer = AddTarget({0, 0, 9});
+        EXPECT_THAT(Record(newcomer, 0.5f), testing::Not(IsEmpty()));
+        EXPECT_EQ(FireLayer(guns), "fire");
+        newcomer.Place(kFarAway);
+        RunFor(0.5f);
+        EXPECT_EQ(FireLayer(guns), "idle");
+    }
+}
+
+TEST_F(ContactWeapons, AWreckThatLayInTheFieldBeforeTheGunsOpenedDrawsNoFire) {
+    for (const Guns& each : kGuns) {
+        SCOPED_TRACE(each.weapon);
+        NewRoad();
+        const WeaponHelper& guns = WeaponOn(AddArmedHost(each.weapon), each.zone);
+        Wreck(AddTarget(each.inField));
+        Frames(3);
+        ASSERT_FALSE(guns.Open);
+        CarAI& live = AddTarget(each.alsoInField);
+        EXPECT_THAT(Record(live, 1.5f), testing::Not(IsEmpty()));
+    }
 }
 
 TEST_F(ContactWeapons, ASawGoesBackToItsCarWhenANewcomerLeavesButAnAxeTakesOnlyCarsThatComeIn) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/services/build_settings.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs_store.h"
 #include "engine/ui/screen_space.h"
@@ -95,6 +96,12 @@ void DescribeNode(Call& call) {
     call.answer["text"] = text ? Json(*text) : Json();
     call.answer["rect"] =
         rect ? Json{ToJson(rect->min.x), ToJson(rect->min.y), ToJson(rect->size.x), ToJson(rect->size.y)} : Json();
+    if (const Ref<Animator> animator = node ? node->Get<Animator>() : nullptr) {
+        Json states = Json::object();
+        for (int layer = 0; layer < animator->LayerCount(); ++layer)
+            states[animator->LayerName(layer)] = animator->CurrentState(layer).name;
+        call.answer["states"] = states;
+    }
 }
 
 void Events(Call& call) {

@@ -186,6 +186,29 @@ TEST_F(Android, AnAdvertAskedForByTheOneItReplacesIsReplacedInTurn) {
     EXPECT_THAT(results, ElementsAre("first: unpaid", "asked by the first: unpaid", "second: paid"));
 }
 
+TEST_F(Android, AShowThatJavaFailedToMakeIsNoLongerAwaited) {
+    // A pending one is still ended first, and the one that failed is neither paid by stray messages nor ended unpaid
+    // by the next show.
+    std::vector<bool> pending;
+    mBridge.ShowIncentivizedAd({mBridge, [&](bool earned) { pending.push_back(earned); }}, 1);
+    Answer("ShowIncentivizedAdForTag", "throw");
+    EXPECT_THAT([&] { mBridge.ShowIncentivizedAd(Result(), 1); },
+                ThrowsMessage<Error>(HasSubstr("UBridge.ShowIncentivizedAdForTag")));
+    EXPECT_THAT(pending, ElementsAre(false));
+    for (const std::string_view message : {kShow, kReward, kClose}) Send(message);
+    RunFor(2);
+    EXPECT_THAT(mResults, IsEmpty());
+
+    Answer("ShowIncentivizedAdForTag", "");
+    std::vector<bool> next;
+    mBridge.ShowIncentivizedAd({mBridge, [&](bool earned) { next.push_back(earned); }}, 1);
+    for (const std::string_view message : {kShow, kReward, kClose}) Send(message);
+    RunFor(2);
+    EXPECT_THAT(mResults, IsEmpty());
+    EXPECT_THAT(next, ElementsAre(true));
+    EXPECT_THAT(pending, ElementsAre(false));
+}
+
 TEST_F(Android, AVerificationIsAnsweredOnce) {
     std::vector<RealNameVerifiedResult> results;
     for (int ask = 0; ask < 2; ++ask)

@@ -11,6 +11,23 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A phone whose Java throws at one call that a rewarded button makes: every analytics event, or the availability
+/// check. A throw at the show itself is the scripted bridge's own `Ads::Fault`.
+class FaultyPhone : public playtest::ScriptedApplication {
+public:
+    std::string failing;
+
+    void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) override {
+        if (failing == "AnalyticsCustom") throw Error("UBridge.AnalyticsCustom: java.lang.IllegalStateException");
+        ScriptedApplication::AnalyticsCustom(eventName, parameters);
+    }
+    bool IsIncentivizedAdAvailable() override {
+        if (failing == "IsIncentivizedAdAvailable")
+            throw Error("UBridge.IsIncentivizedAdAvailableForTag: java.lang.IllegalStateException");
+        return ScriptedApplication::IsIncentivizedAdAvailable();
+    }
+};
+
 class Adverts : public AppTest {
 protected:
     /// On level 3.
@@ -201,6 +218,37 @@ TEST_F(Adverts, OneRewardedAdvertAtATimeWhicheverViewOrSceneAsks) {
         Script().ads = Ads::Rewarded;
         Script().adSeconds = 0;
         EXPECT_EQ(Rewarded(NewView()), "button_click pause show show_end:success grant rewarded");
+    }
+}
+
+TEST_F(Adverts, ARequestThatTheNativeLayerFailsEndsAsOneWithNoAdvert) {
+    for (const auto [failing, story] : {std::pair{"AnalyticsCustom", ""},
+                                        {"IsIncentivizedAdAvailable", "button_click show_end:failed"},
+                                        {"ShowIncentivizedAd", "button_click pause show show_end:failed resume"}}) {
+        SCOPED_TRACE(failing);
+        Relaunch<FaultyPhone>();
+        AddBattleScene();
+        auto& phone = dynamic_cast<FaultyPhone&>(Bridge());
+        phone.failing = failing;
+        if (phone.failing == "ShowIncentivizedAd") Script().ads = Ads::Fault;
+        Script().adSeconds = 2;
+        ChoiceGate& view = NewView();
+        EXPECT_EQ(Rewarded(view), story);
+        EXPECT_EQ(TakeTip(), StringTemplate::Text("@10001"));
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("the rewarded advert: "));
+        EXPECT_TRUE(view.IsOpen());
+
+        // Nothing comes of it later, and every button, this one too, asks again.
+        phone.failing.clear();
+        Script().ads = Ads::Rewarded;
+        RunFor(3);
+        EXPECT_EQ(Story(), "");
+        EXPECT_EQ(Rewarded(NewView()), "button_click pause show");
+        RunFor(3);
+        EXPECT_EQ(Story(), "show_end:success grant rewarded");
+        EXPECT_EQ(Rewarded(view), "button_click pause show");
+        RunFor(3);
+        EXPECT_EQ(Story(), "show_end:success grant rewarded");
     }
 }
 

@@ -1,12 +1,15 @@
 // Whole runs, by touch alone.
 #include "battle/widgets/kill_layer.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "journeys/battle_journey.h"
 #include "journeys/practice_road.h"
 
 namespace playtest {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum Bot::Result;
 
@@ -80,6 +83,25 @@ TEST_F(Battle, ARevivedCarWaitsForATouchAndGoesOnToWin) {
     ASSERT_EQ(Autoplay(), won);
     EXPECT_EQ(*TakeLevelEvents().back().Find("continueTimes"), 1);
     mGame->Until("FinishLayer");
+}
+
+TEST_F(Battle, ARevivalAdvertThatFailsToShowLeavesTheDeathPopupWorkingAndTheNextOnePays) {
+    ASSERT_NO_FATAL_FAILURE(Crash());
+    SkipLessons();
+    const auto countdown = [] { return FindNode("DieLayer/CountdownProg")->Get<Image>()->FillAmount(); };
+    mGame->SetAds(Driver::Ads::Fault);
+    Choose("DieLayer/AdsBtn");
+    EXPECT_THAT(mGame->Errors().Take(), ElementsAre(HasSubstr("the rewarded advert: ")));
+    EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@10001"));
+    const float left = countdown();
+    mGame->Wait(0.5f);
+    EXPECT_LT(countdown(), left) << "the countdown runs on";
+
+    mGame->SetAds(Driver::Ads::Rewarded);
+    mGame->Tap("DieLayer/AdsBtn");
+    mGame->Wait(2);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(Scene().Host().HP, Scene().Host().TotalHP);
 }
 
 TEST_F(Battle, ADeathLeftAloneTimesOutToTheSameLevel) {

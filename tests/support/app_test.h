@@ -60,11 +60,13 @@ protected:
         Launch();
     }
 
-    /// Quits and starts the app again on the same store. `prepare` runs in the new engine, before the app.
+    /// Quits and starts the app again on the same store. `prepare` runs in the new engine, before the app, which may be
+    /// one that fails in its own way.
+    template <class Application = playtest::ScriptedApplication>
     void Relaunch(const std::function<void()>& prepare = [] {}) {
         Restart();
         prepare();
-        Launch();
+        Launch<Application>();
     }
 
     static GameManager& Game() { return GameManager::getInstance(); }
@@ -97,8 +99,9 @@ protected:
     }
 
 private:
+    template <class Application = playtest::ScriptedApplication>
     static void Launch() {
-        Node::Create("Application").Add<playtest::ScriptedApplication>();
+        Node::Create("Application").Add<Application>();
         Script().events.clear();
     }
 };

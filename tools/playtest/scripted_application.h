@@ -22,6 +22,7 @@ public:
         Interrupted,  ///< the player leaves a rewarded advert early
         None,         ///< none is ever available
         Draw,         ///< the desktop's own even chance
+        Fault,        ///< the native layer throws when a rewarded advert is shown, as a phone's may; no result comes
     };
 
     /// Shared by the whole run, so that it can be set and read before the application exists.
@@ -40,13 +41,14 @@ public:
         Watch([=, this] { GameApplication::ShowInterstitialAd(completed); });
     }
     /// As on the phone, one result is awaited: an advert shown over another ends that one unpaid, and only the last
-    /// one's result comes.
+    /// one's result comes. One that fails to show is not kept.
     void ShowIncentivizedAd(Callback<bool> completed, float /*maxWaitingtimeForRewards*/ = 0) override {
         Cancel(kRewardResult);
         while (const Callback<bool> replaced = std::exchange(mRewardResult, {})) {
             replaced(false);
             Cancel(kRewardResult);
         }
+        if (GetScript().ads == Ads::Fault) throw Error("the native layer failed to show a rewarded advert");
         mRewardResult = std::move(completed);
         const auto result = [this, earned = GetScript().ads != Ads::Interrupted] {
             std::exchange(mRewardResult, {})(earned);

@@ -39,8 +39,8 @@ bool VexaApplicationAndroidImp::IsIncentivizedAdAvailableForTag(std::string_view
 
 void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(std::string_view tag, Callback<bool> completed,
                                                          float maxWaitingtimeForRewards) {
-    // Only one result is awaited. The advert that this one replaces ends unpaid rather than never, and its callback may
-    // itself ask for another, which is replaced in turn.
+    // Only one result is awaited. The game asks for one at a time; should anything ask over a pending one, that one
+    // ends unpaid rather than never, and its callback may itself ask for another, which is replaced in turn.
     StopAwaitingReward();
     while (const Callback<bool> replaced = std::exchange(_lastCompleteIncentivizedADCallback, {})) {
         replaced(false);
@@ -53,7 +53,14 @@ void VexaApplicationAndroidImp::ShowIncentivizedAdForTag(std::string_view tag, C
     mRewardedClosed = onDidHideAd.Add(*this, [this] { onIncentivizedAdDidHideAd(); });
     mRewardEarned = onDidCompleteAdRewards.Add(*this, [this] { onIncentivizedAdDidCompleted(); });
     mRewardMissed = onDidCompleteAdRewardsFailed.Add(*this, [this] { onIncentivizedAdDidCompleted(); });
-    UBridge().Call("ShowIncentivizedAdForTag", {tag});
+    try {
+        UBridge().Call("ShowIncentivizedAdForTag", {tag});
+    } catch (...) {
+        // No close message comes for an advert that Java failed to show: the caller hears of it from the error alone.
+        StopAwaitingReward();
+        _lastCompleteIncentivizedADCallback = {};
+        throw;
+    }
 }
 
 void VexaApplicationAndroidImp::onIncentivizedAdDidHideAd() {

@@ -1,5 +1,7 @@
 #include "app/state/rewarded_ad.h"
 
+#include <memory>
+
 #include "app/boot/game_application.h"
 #include "app/state/game_manager.h"
 #include "core/text/string_template.h"
@@ -28,37 +30,51 @@ void ShowRewardedAd(Component& view, eAdsTag tag, RewardedAdSteps steps) {
     const Ref<ChoiceGate> gate = view.GetNode().GetInParents<ChoiceGate>();
     if (gate && !gate->BeginAdvert()) return;
     sAdvertPending = true;
-    const auto end = [gate, tag](std::string_view result) {
+    // The buttons are free again before anything else is done, and a fault in the closing event ends nothing more.
+    const auto answered = std::make_shared<bool>(false);
+    const auto end = [gate, tag, answered](std::string_view result) {
+        *answered = true;
         sAdvertPending = false;
         if (gate) gate->EndAdvert();
-        GameManager::getInstance().TrackAdShowEnd(tag, result);
+        Guard("the rewarded advert's closing event", [&] { GameManager::getInstance().TrackAdShowEnd(tag, result); });
+    };
+    const auto noAdvert = [&end] {
+        end("failed");
+        Tips::Show(StringTemplate::Text(kNoAdvertTip));
     };
 
     GameManager& game = GameManager::getInstance();
-    GameApplication& bridge = GameApplication::Instance();
-    game.TrackAdButtonClick(tag);
-    const bool allowed = game.GetCanRewardAds(tag, IsAllowedWithoutARule(tag));
-    if (!bridge.IsIncentivizedAdAvailable() || !allowed) {
-        end("failed");
-        return Tips::Show(StringTemplate::Text(kNoAdvertTip));
-    }
-
-    const Callback<> grant(game, std::move(steps.grant));
-    const Callback<> rewarded(view, std::move(steps.rewarded));
     const Callback<> interrupted(view, std::move(steps.interrupted));
-    const auto completed = [=](bool earned) {
-        end(earned ? "success" : "interrupt");
-        if (earned) {
-            grant();
-            rewarded();
-        } else {
-            interrupted();
-            Tips::Show(StringTemplate::Text(kInterruptedTip));
-        }
-    };
-    Callback<>(view, std::move(steps.beforeShow))();
-    game.TrackAdShow(tag);
-    bridge.ShowIncentivizedAd({game, completed}, kRewardWait);
+    bool paused = false;
+    try {
+        GameApplication& bridge = GameApplication::Instance();
+        game.TrackAdButtonClick(tag);
+        const bool allowed = game.GetCanRewardAds(tag, IsAllowedWithoutARule(tag));
+        if (!bridge.IsIncentivizedAdAvailable() || !allowed) return noAdvert();
+
+        const Callback<> grant(game, std::move(steps.grant));
+        const Callback<> rewarded(view, std::move(steps.rewarded));
+        const auto completed = [=](bool earned) {
+            end(earned ? "success" : "interrupt");
+            if (earned) {
+                grant();
+                rewarded();
+            } else {
+                interrupted();
+                Tips::Show(StringTemplate::Text(kInterruptedTip));
+            }
+        };
+        paused = true;
+        Callback<>(view, std::move(steps.beforeShow))();
+        game.TrackAdShow(tag);
+        bridge.ShowIncentivizedAd({game, completed}, kRewardWait);
+    } catch (const std::exception& error) {
+        // The native layer failed before it held the request, so no result will come: it ends as one with no advert.
+        ReportError("the rewarded advert", error);
+        if (*answered) return;
+        noAdvert();
+        if (paused) interrupted();
+    }
 }
 
 }  // namespace app

@@ -15,7 +15,8 @@ struct RewardedAdSteps {
     /// what the player is owed whatever became of the screen.
     std::function<void()> grant;
     std::function<void()> rewarded;
-    /// The player left the advert early: resume what `beforeShow` paused.
+    /// No reward comes after `beforeShow`: the player left the advert early, or it failed to show. Resume what
+    /// `beforeShow` paused.
     std::function<void()> interrupted;
 };
 
@@ -25,7 +26,8 @@ struct RewardedAdSteps {
 ///
 /// The nearest `ChoiceGate` on or above the view holds its buttons until the result, and is open again when a step
 /// runs; while it is shut the call does nothing. Nor does it while any rewarded advert awaits its result, from any
-/// button, view or scene: it sends nothing and runs no step. The result may come inside the call.
+/// button, view or scene: it sends nothing and runs no step. The result may come inside the call. A call into the
+/// native layer that throws before it holds the request ends it as one with no advert, with the error logged.
 void ShowRewardedAd(Component& view, eAdsTag tag, RewardedAdSteps steps);
 
 }  // namespace app

@@ -82,7 +82,8 @@ void Until(Call& call) {
 }
 
 void SetAds(Call& call) {
-    const auto mode = static_cast<Driver::Ads>(call.arguments.Choice({"rewarded", "interrupted", "none", "draw"}));
+    const auto mode =
+        static_cast<Driver::Ads>(call.arguments.Choice({"rewarded", "interrupted", "none", "draw", "fault"}));
     call.driver.SetAds(mode, call.arguments.SecondsOr(0));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/boot/loading_scene.h"
 #include "app/state/car_helpers.h"
+#include "app/state/car_stuffs_helper.h"
 #include "app/state/game_manager.h"
 #include "app/state/item_manager.h"
 #include "core/sound/sample_sound_2d.h"
@@ -47,6 +48,7 @@ void CarScene::OnCreate() {
     ccCAdsBtn->onClick.Add(*this, [this] { onCAdsBtnClicked(); });
     ccCAdsBtn.GetNode().Add<ChoiceGate>();  // It alone waits for its advert; see onCAdsBtnClicked.
     ccCGotBtn->onClick.Add(*this, [this] { OnCGotBtnClicked(); });
+    CarStuffsHelper::LevelStored->Add(*this, [this](const StoreTemplate& offer) { OnLevelStored(offer); });
 
     const ItemManager& catalogue = ItemManager::Instance();
     FillPage(mPages[kSlotFR], catalogue.wfrInfos);

@@ -105,11 +105,12 @@ private:
     void OnWeaponItemSelected(WeaponItem& item, const std::string& type, bool needSound);
     void OnWeaponItemEquiped(WeaponItem& item, const std::string& type, bool needSound);
     void WeaponLevelUpCallback(WeaponItem& item, const std::string& type, bool needSound);
+    /// Whichever screen asked for the level.
+    void OnLevelStored(const StoreTemplate& offer);
     /// With `action` the panel slides away, and comes back with the new values.
     void ReinitAttributeLayer(bool action);
+    /// The baseline is the car with its fitted weapons at their stored levels; a preview is compared with it.
     void ReinitAttributeLayer();
-    /// The same, while a preview may be on: it compares with the fitted weapons, not with the preview.
-    void ReinitAttributeLayerUnderPreviews();
     void RefreshAttributeLayer() const;
 
     int mCount = 0;         // of cars

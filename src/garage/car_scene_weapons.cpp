@@ -49,14 +49,20 @@ void CarScene::OnWeaponItemEquiped(WeaponItem& item, const std::string& type, bo
     if (needSound) SampleSound2D::PlayEffect("1011");
 }
 
-void CarScene::WeaponLevelUpCallback(WeaponItem& item, const std::string& type, bool needSound) {
-    // An advert pays late: by then the player may have previewed another weapon, or paged to a car that carries
-    // something else. Only the show car is spared the level then; the panel and the celebration are not.
-    if (const Page* page = PageOf(type); page && IsUnlockCar && page->selected == &item)
-        mCar->AddSlotLevel(SlotOf(*page));
-    ReinitAttributeLayerUnderPreviews();
+void CarScene::WeaponLevelUpCallback(WeaponItem& /*item*/, const std::string& /*type*/, bool needSound) {
+    // The show car and the panel have the level already (OnLevelStored); the scene that asked for it celebrates it.
     if (needSound) SampleSound2D::PlayEffect("1012");
     GameManager::PlayITOEffect("levelup", *ccParticlePos, kLevelUpEffectSeconds);
+}
+
+// An advert pays late: by then the player may have previewed another weapon, paged to a car that carries something
+// else, or left this garage for the home screen and come back to a new one. The level is shown on the show car only
+// if it carries that weapon; the panel and the cell show it whatever the player has done since.
+void CarScene::OnLevelStored(const StoreTemplate& offer) {
+    if (mCar->Fitted().at(offer.Slot) == offer.Index) mCar->AddSlotLevel(offer.Slot);
+    for (const Ref<WeaponItem>& item : mPages.at(offer.Slot).items)
+        if (item->mTemplate == &offer) item->RefreshItem();
+    ReinitAttributeLayer();
 }
 
 // ---- The attribute panel ----
@@ -77,23 +83,14 @@ void CarScene::ReinitAttributeLayer(bool action) {
 void CarScene::ReinitAttributeLayer() {
     for (int star = 0; star < ccStarLayer->ChildCount(); ++star)
         ccStarLayer->ChildAt(star).SetActive(star < mCarTemplate->Star);
-    mHP->SetEquipped(mCar->HP, IsOpenCar);
-    mPower->SetEquipped(mCar->Power, IsOpenCar);
-}
-
-// The baseline is the car with the weapons that it is fitted with. A preview is taken off while that is read, and
-// is then compared with it again.
-void CarScene::ReinitAttributeLayerUnderPreviews() {
-    std::vector<const Page*> previews;
+    // A car that is not owned has no previews, and shows the kit that it was built with.
+    CarHost::Kit fitted = mCar->Fitted();
     if (IsUnlockCar)
-        for (const Page& page : mPages)
-            if (page.selected && page.selected != page.equipped) previews.push_back(&page);
-    for (const Page* page : previews)
-        mCar->RefreshWeapon(page->equipped ? page->equipped->mIndex : 0, page->code, false);
-    ReinitAttributeLayer();
-    if (previews.empty()) return;
-    for (const Page* page : previews) mCar->RefreshWeapon(page->selected->mIndex, page->code, false);
-    RefreshAttributeLayer();
+        for (int slot = 0; slot < std::ssize(fitted); ++slot) fitted[slot] = CarStuffsHelper::GetUsed(slot);
+    const Figures baseline = CarHost::FiguresOf(*mCar->mHostTemplate, fitted);
+    mHP->SetEquipped(baseline.HP, IsOpenCar);
+    mPower->SetEquipped(baseline.Power, IsOpenCar);
+    if (mCar->Fitted() != fitted) RefreshAttributeLayer();
 }
 
 void CarScene::RefreshAttributeLayer() const {

@@ -3,6 +3,8 @@
 #include "app/state/car_helpers.h"
 #include "app/state/car_stuffs_helper.h"
 #include "core/config/global_template.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "journeys/battle_journey.h"
 #include "vehicles/weapons/weapon_helper.h"
 
@@ -11,6 +13,7 @@ namespace playtest {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The whole game at its home screen, with what tests of the garage ask of it. Prices come from the tables.
 class GarageTest : public BattleJourney {
@@ -46,6 +49,20 @@ protected:
     static std::string Mounted(std::string_view zone) {
         const auto weapon = ShownCar().GetNode().Find<WeaponHelper>(fmt::format("W{}Zone", zone));
         return weapon ? fmt::format("{} {}", weapon->WeaponObj->Name(), weapon->WeaponLevel) : "";
+    }
+
+    /// The hit points that the gain, the common part and the loss of the bar reach.
+    static std::array<int, 3> HealthBar() {
+        const auto reach = [](std::string_view fill) {
+            const float full = GameManager::GetGlobalTemplateABTString("AttributeMaxHP");
+            return ToInt(std::round(FindNode(fill)->Get<Image>()->FillAmount() * full));
+        };
+        return {reach("HPUpPro"), reach("HPCurPro"), reach("HPDownPro")};
+    }
+    /// The state of the base layer of the weapon's animator on that zone, as `Mounted` names it.
+    static std::string Pose(std::string_view zone) {
+        const auto weapon = ShownCar().GetNode().Find<WeaponHelper>(fmt::format("W{}Zone", zone));
+        return weapon && weapon->WeaponAni ? weapon->WeaponAni->CurrentState(0).name : "";
     }
 
     static const StoreTemplate& Offer(std::string_view key) { return StoreTemplate::Require(key); }

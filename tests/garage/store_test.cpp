@@ -1,5 +1,4 @@
 #include "app/state/alert_dot_helper.h"
-#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "garage/garage_test.h"
 #include "garage/weapon_item.h"
@@ -9,14 +8,6 @@ namespace {
 
 class GarageStore : public GarageTest {
 protected:
-    /// The hit points that the gain, the common part and the loss of the bar reach.
-    static std::array<int, 3> HealthBar() {
-        const auto reach = [](std::string_view fill) {
-            const float full = GameManager::GetGlobalTemplateABTString("AttributeMaxHP");
-            return ToInt(std::round(FindNode(fill)->Get<Image>()->FillAmount() * full));
-        };
-        return {reach("HPUpPro"), reach("HPCurPro"), reach("HPDownPro")};
-    }
     static int Health(const StoreTemplate& offer) { return ToInt(LevelValue(offer.Weapon->HP_1, 1)); }
     static std::string AtLevel(const StoreTemplate& offer, int level) {
         return fmt::format("{} {}", offer.Weapon->key, level);
@@ -167,8 +158,10 @@ TEST_F(GarageStore, ACellOfNoKnownSlotFitsNothingButStillRefreshesThePanel) {
     EXPECT_TRUE(CarStuffsHelper::GetUnlock(*offer.Weapon));
     EXPECT_EQ(CarStuffsHelper::GetLevel(mGlove), 2);
     EXPECT_EQ(CarStuffsHelper::GetUsedAll(), kit);
-    EXPECT_EQ(Mounted("Left"), AtLevel(mGlove, 1));
-    EXPECT_THAT(HealthBar(), ElementsAre(0, hp, 0));
+    // The level is the fitted glove's own, whatever code its cell was given.
+    const int raised = hp - Health(mGlove) + ToInt(LevelValue(mGlove.Weapon->HP_1, 2));
+    EXPECT_EQ(Mounted("Left"), AtLevel(mGlove, 2));
+    EXPECT_THAT(HealthBar(), ElementsAre(0, raised, 0));
     EXPECT_GT(FindNode("ParticlePos")->ChildCount(), 0) << "the level is celebrated all the same";
 }
 
@@ -198,6 +191,27 @@ TEST_F(GarageStore, ALevelPaidWhileAnotherWeaponIsPreviewedIsCelebratedAndRaises
     EXPECT_THAT(HealthBar(), ElementsAre(0, fitted, 0));
     EXPECT_EQ(TextOf("HPCountLabel"), std::to_string(fitted));
     EXPECT_FALSE(IsShown("HPUpIcon"));
+}
+
+TEST_F(GarageStore, ALevelPaidDuringAPreviewLetsThePreviewShowItselfOff) {
+    constexpr float kIntoTheShow = 1.1f;  // seconds after the tap: the axe shows itself off for longer than that
+    constexpr float kPaysAfterTheTap = 1;
+    for (const bool paid : {false, true}) {
+        Game().SetCashCount(0);
+        mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
+        Visit();
+        if (paid) {
+            Tap("WLR3/UpgradeBtn");
+            mGame->Wait(kSlowAdvert - kPaysAfterTheTap);
+        }
+        Tap("WLR4/Bg");
+        mGame->Wait(kIntoTheShow);
+        ASSERT_EQ(CarStuffsHelper::GetLevel(mGlove), paid ? 2 : 1);
+        for (const char* side : {"Left", "Right"}) {
+            EXPECT_EQ(Mounted(side), AtLevel(Offer("WLR4"), 1)) << side;
+            EXPECT_EQ(Pose(side), "show") << side << (paid ? ", with a level paid during the show" : "");
+        }
+    }
 }
 
 TEST_F(GarageStore, ALateAdvertPaysOnceForTheWeaponThatWasPressedWhereverThePlayerIs) {

@@ -92,6 +92,53 @@ TEST_F(GarageJourney, WhileAnUpgradeAdvertIsPendingOnlyItsButtonWaitsAndItPaysOn
     EXPECT_EQ(Mounted("Left"), glove.Weapon->key + " 3");
 }
 
+TEST_F(GarageJourney, ALevelPaidForAfterTheGarageWasEnteredAgainShowsInTheGarageThatIsOpen) {
+    PrefsStore::SetInt("LevelIndex", 2);  // The first level's home screen offers no upgrades.
+    Relaunch();
+    mGame->Boot();
+    const StoreTemplate& glove = Offer("WLR3");
+    const auto health = [&](int level) { return ToInt(LevelValue(glove.Weapon->HP_1, level)); };
+    const std::pair<const char*, std::function<void()>> askers[] = {
+        {"a garage left since",
+         [&] {
+             EnterGarage();
+             Tap("WLR3/UpgradeBtn");
+             LeaveGarage();
+         }},
+        {"the home screen's upgrade bar", [&] { Choose("LRItem"); }},
+    };
+    // After each the panel shows the glove as it is now, with nothing to compare it with.
+    const std::pair<const char*, std::vector<std::string>> looks[] = {
+        {"as the result comes", {}},
+        {"after paging to another slot and back", {"TBtn", "LRBtn"}},
+        {"after another preview and the glove again", {"WLR4/Bg", "WLR3/Bg"}},
+    };
+    Game().SetCashCount(0);
+    mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
+    for (const auto& [asker, ask] : askers) {
+        const int level = CarStuffsHelper::GetLevel(glove);
+        ask();
+        EnterGarage();
+        ASSERT_EQ(CarStuffsHelper::GetLevel(glove), level) << asker << ": the advert is still pending";
+        const int hp = ToInt(ShownCar().HP), raised = hp - health(level) + health(level + 1);
+        ASSERT_GT(raised, hp);
+        mGame->TakeSounds();
+        mGame->Wait(kSlowAdvert);
+        ASSERT_EQ(CarStuffsHelper::GetLevel(glove), level + 1) << asker;
+        EXPECT_THAT(mGame->TakeSounds(), Not(Contains("1012"))) << asker << ": it is for the screen that asked";
+        EXPECT_EQ(FindNode("ParticlePos")->ChildCount(), 0) << asker;
+        EXPECT_EQ(TextOf("WLR3/LevelLabel"), StringTemplate::Text("@2006", level + 1)) << asker;
+        for (const auto& [when, taps] : looks) {
+            for (const std::string& path : taps) Tap(path);
+            EXPECT_EQ(TextOf("HPCountLabel"), std::to_string(raised)) << asker << ", " << when;
+            EXPECT_THAT(HealthBar(), ElementsAre(0, raised, 0)) << asker << ", " << when;
+            EXPECT_FALSE(IsShown("HPUpIcon")) << asker << ", " << when;
+        }
+        EXPECT_EQ(Mounted("Left"), fmt::format("{} {}", glove.Weapon->key, level + 1)) << asker;
+        LeaveGarage();
+    }
+}
+
 TEST_F(GarageJourney, WhileAnAdvertIsPendingNoOtherAdvertButtonAnswersAndAfterItsResultAllDo) {
     const StoreTemplate &glove = Offer("WLR3"), &rockets = Offer("WT2");
     CarStuffsHelper::SetOpen(*rockets.Weapon);

@@ -138,6 +138,7 @@ int CarStuffsHelper::GetLevel(std::string_view weaponKey) {
 
 void CarStuffsHelper::AddLevel(const StoreTemplate& offer) {
     PrefsStore::SetInt(LevelKey(offer), StoredLevel(offer) + 1);
+    (*LevelStored)(offer);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 
 #include "app/state/weapon_groups.h"
 #include "core/util/helpers.h"
+#include "engine/base/event.h"
+#include "engine/base/service.h"
 
 namespace app {
 
@@ -58,7 +60,10 @@ public:
     static int GetLevel(const StoreTemplate& offer);
     /// 1 for a weapon that is not on offer.
     static int GetLevel(std::string_view weaponKey);
+    /// Stores the next level, and then tells `LevelStored`.
     static void AddLevel(const StoreTemplate& offer);
+    /// Told of every level stored, whichever screen asked for it, even one that has gone since.
+    static inline Global<Event<const StoreTemplate&>> LevelStored;
 };
 
 }  // namespace app

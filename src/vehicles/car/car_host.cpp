@@ -46,8 +46,9 @@ void CarHost::SetAttributes() {
     mcf_accelerate_sprintForce = row.mcf_accelerate_sprintForce;
     mcf_accelerate_duration = row.mcf_accelerate_duration;
 
-    HP = GameManager::GetCarTemplateHP(*row.car) * (GameManager::getInstance().GetCarScene() ? 1 : row.HPScale);
-    Power = GameManager::GetCarTemplatePower(*row.car);
+    const Figures own = OwnFigures(row);
+    HP = own.HP;
+    Power = own.Power;
     InitAccelerateEffects(row.car->accelerateEffect, row.car->driveEffect);
 }
 

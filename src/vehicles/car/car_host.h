@@ -1,14 +1,27 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/state/weapon_groups.h"
 #include "engine/physics/contacts.h"
 #include "vehicles/car/car.h"
+#include "vehicles/weapons/weapon_helper.h"
 
 namespace vehicles {
 
 /// The player's car, with the weapons that are fitted in its three slots.
 class CarHost : public Car, public ContactListener {
 public:
+    /// A store index for each slot, by slot number; 0 for an empty slot.
+    using Kit = std::array<int, kWeaponGroups.size()>;
+
     static CarHost& Create(const HostTemplate& tem, CarWorld& gameWorldMap);
+
+    /// The HP and power of a car of this row fitted with that kit, its weapons at their stored levels: what such a car
+    /// has when it is built, counted in the same way, without building it.
+    static Figures FiguresOf(const HostTemplate& tem, const Kit& kit);
 
     CarHost() { IsHost = true; }
 
@@ -36,6 +49,8 @@ public:
     void AddWeaponLevelTop() { AddWeaponLevel(*WeaponZoneTop); }
     /// The same for all mounts of the slot of that number.
     void AddSlotLevel(int slot);
+    /// The store indexes of the weapons that it was last fitted with.
+    const Kit& Fitted() const { return mKit; }
 
     /// Fires the skill and tells its times in seconds. A dead or unarmed car leaves both as they are.
     void ActivityWeaponAttack(float& resumeTime, float& duration);
@@ -61,10 +76,17 @@ private:
     void AddWeaponTop(int idx, bool needShowTrigger);
     Ref<WeaponHelper> Fit(Node& zone, char mount, int idx, bool needShowTrigger);
     void AddWeaponLevel(const Node& zone);
-    /// Adds what the zone's weapon gives the car, or with a `sign` of -1 takes it away.
-    void CountWeapon(const Node& zone, float sign);
+    /// What the car of that row has of its own, before its weapons.
+    static Figures OwnFigures(const HostTemplate& tem);
+    /// What the weapons add, with `weaponOn` giving the figures of the weapon on a mount ('F', 'B', 'L', 'R' or 'T').
+    static Figures Armament(const std::function<std::optional<Figures>(char mount)>& weaponOn);
+    /// That of the weapons mounted now.
+    Figures Armament() const;
+    /// Brings `HP` and `Power` up to date with the weapons, which added `before` until now.
+    void Recount(const Figures& before);
     void ResetTotalHP();
 
+    Kit mKit{};
     Ref<Node> SkillIndicator;
     std::vector<Ref<Node>> CarTrunks;  // the parts of the trunk that bob
     std::vector<Vec3> CarTrunksSavePosition;

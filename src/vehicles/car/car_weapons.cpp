@@ -12,6 +12,24 @@
 #include "vehicles/weapons/weapon_helper.h"
 
 namespace vehicles {
+namespace {
+
+/// The mounts of the player's car, the slot of each, and its share of what the weapon there gives the car: the two
+/// side mounts carry one weapon between them.
+struct MountRow {
+    char mount;
+    int slot;
+    float share;
+};
+constexpr std::array<MountRow, 5> kMounts{{
+    {'F', kSlotFR, 1},
+    {'B', kSlotFR, 1},
+    {'L', kSlotLR, 0.5f},
+    {'R', kSlotLR, 0.5f},
+    {'T', kSlotT, 1},
+}};
+
+}  // namespace
 
 void Car::HoldFire(bool hold) {
     for (const Ref<Collider>& collider : std::exchange(mHeldWeaponColliders, {}))
@@ -51,11 +69,14 @@ void CarHost::RefreshWeapon(int idx, std::string_view type, bool needShowTrigger
     if (type == "FR") {
         AddWeaponFront(idx);
         AddWeaponRear(idx);
+        mKit[kSlotFR] = idx;
     } else if (type == "LR") {
         AddWeaponLeft(idx, needShowTrigger);
         AddWeaponRight(idx, needShowTrigger);
+        mKit[kSlotLR] = idx;
     } else if (type == "T") {
         AddWeaponTop(idx, needShowTrigger);
+        mKit[kSlotT] = idx;
     }
     ResetTotalHP();
 }
@@ -81,9 +102,9 @@ void CarHost::AddWeaponTop(int idx, bool needShowTrigger) {
 }
 
 Ref<WeaponHelper> CarHost::Fit(Node& zone, char mount, int idx, bool needShowTrigger) {
-    CountWeapon(zone, -1);
+    const Figures before = Armament();
     const Ref<WeaponHelper> weapon = Mount(zone, CarStuffTemplate::ByMount(*mCarTemplate, mount, idx));
-    CountWeapon(zone, 1);
+    Recount(before);
     if (weapon && needShowTrigger) weapon->ShowTriggerOn();
     return weapon;
 }
@@ -91,17 +112,62 @@ Ref<WeaponHelper> CarHost::Fit(Node& zone, char mount, int idx, bool needShowTri
 void CarHost::AddWeaponLevel(const Node& zone) {
     const auto weapon = zone.Get<WeaponHelper>();
     if (!weapon) return;
-    CountWeapon(zone, -1);
+    const Figures before = Armament();
     weapon->AddLevel();
-    CountWeapon(zone, 1);
+    Recount(before);
 }
 
-void CarHost::CountWeapon(const Node& zone, float sign) {
-    const auto weapon = zone.Get<WeaponHelper>();
-    if (!weapon) return;
-    const float share = WeaponZoneLeft == &zone || WeaponZoneRight == &zone ? 0.5f : 1;
-    HP += weapon->HP * share * sign;
-    Power += weapon->Power * share * sign;
+// ---- HP and power ----
+
+Figures CarHost::FiguresOf(const HostTemplate& tem, const Kit& kit) {
+    const Figures own = OwnFigures(tem);
+    const Figures weapons = Armament([&](char mount) -> std::optional<Figures> {
+        const int slot = std::ranges::find(kMounts, mount, &MountRow::mount)->slot;
+        const CarStuffTemplate* row = CarStuffTemplate::ByMount(*tem.car, mount, kit.at(slot));
+        if (row == nullptr || row->Weapon == nullptr) return std::nullopt;
+        return WeaponHelper::FiguresAt(*row->Weapon, CarStuffsHelper::GetLevel(row->Weapon->key));
+    });
+    return {own.HP + weapons.HP, own.Power + weapons.Power};
+}
+
+Figures CarHost::OwnFigures(const HostTemplate& tem) {
+    // The garage shows a car's figures as the table has them; a run scales its HP.
+    const float scale = GameManager::getInstance().GetCarScene() ? 1 : tem.HPScale;
+    return {GameManager::GetCarTemplateHP(*tem.car) * scale, GameManager::GetCarTemplatePower(*tem.car)};
+}
+
+Figures CarHost::Armament(const std::function<std::optional<Figures>(char mount)>& weaponOn) {
+    Figures sum;
+    for (const MountRow& row : kMounts)
+        if (const std::optional<Figures> weapon = weaponOn(row.mount)) {
+            sum.HP += weapon->HP * row.share;
+            sum.Power += weapon->Power * row.share;
+        }
+    return sum;
+}
+
+Figures CarHost::Armament() const {
+    const auto zoneOf = [this](char mount) -> const Ref<Node>& {
+        switch (mount) {
+            case 'F': return WeaponZoneFront;
+            case 'B': return WeaponZoneRear;
+            case 'L': return WeaponZoneLeft;
+            case 'R': return WeaponZoneRight;
+            default: return WeaponZoneTop;
+        }
+    };
+    return Armament([&](char mount) -> std::optional<Figures> {
+        const auto weapon = zoneOf(mount)->Get<WeaponHelper>();
+        if (!weapon) return std::nullopt;
+        return Figures{weapon->HP, weapon->Power};
+    });
+}
+
+// In a run HP also carries the damage taken, so it goes by the difference.
+void CarHost::Recount(const Figures& before) {
+    const Figures now = Armament();
+    HP += now.HP - before.HP;
+    Power += now.Power - before.Power;
 }
 
 void CarHost::ResetTotalHP() {

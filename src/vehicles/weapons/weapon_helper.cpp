@@ -66,9 +66,15 @@ std::vector<Vec3> WeaponHelper::ReadFireRotates() const {
     return rotations;
 }
 
+Figures WeaponHelper::FiguresAt(const WeaponTemplate& weapon, int level) {
+    return {LevelValue(GameManager::GetWeaponTemplateHP(weapon), level),
+            LevelValue(GameManager::GetWeaponTemplatePower(weapon), level)};
+}
+
 void WeaponHelper::RefreshAttributes() {
-    HP = GetFloat(GameManager::GetWeaponTemplateHP(*mTemplate));
-    Power = GetFloat(GameManager::GetWeaponTemplatePower(*mTemplate));
+    const Figures figures = FiguresAt(*mTemplate, WeaponLevel);
+    HP = figures.HP;
+    Power = figures.Power;
     if (!mWeapon) return;
     mWeapon->CD = GetFloat(mTemplate->CD);
     mWeapon->AP = AttackPower();

@@ -16,6 +16,11 @@ namespace vehicles {
 
 class AttackArea;
 
+/// HP and power: those of a car, or what a weapon adds to them.
+struct Figures {
+    float HP = 0, Power = 0;
+};
+
 /// The sound keys of a weapon, on the root of its template. An empty one is silence.
 class WeaponSoundEffect : public Component {
 public:
@@ -49,6 +54,9 @@ public:
     float ResumeTime = 0;
     float Duration = 0;       ///< seconds that a skill lasts; a later change of level leaves it as it is
     float HP = 0, Power = 0;  ///< what it adds to the player's car
+
+    /// What a weapon at that level adds to the player's car from a mount of its own.
+    static Figures FiguresAt(const WeaponTemplate& weapon, int level);
 
     /// For an AI car: level 1, and exactly that damage a hit.
     void InitAPByBase(float aiAP);

@@ -189,5 +189,37 @@ TEST_F(Damage, WeaponsAddTheirShareToThePlayersCarAndTakeItAlong) {
     EXPECT_EQ(mHost->TotalHP, total);
 }
 
+TEST_F(Damage, AKitCountsUpToWhatTheCarHasOnceFittedAndLevelledWithIt) {
+    const HostTemplate& row = *mHost->mHostTemplate;
+    const auto raiseTo = [](int slot, int index, int level) {
+        if (const StoreTemplate* offer = FindOffer(slot, index))
+            while (CarStuffsHelper::GetLevel(*offer) < level) CarStuffsHelper::AddLevel(*offer);
+    };
+    // Levels only rise, so each weapon's come in order. Store index 99 names no weapon at all.
+    const std::pair<CarHost::Kit, int> kits[] = {
+        {{0, 0, 0}, 1}, {{1, 3, 1}, 1}, {{1, 3, 1}, 3}, {{2, 99, 2}, 2}, {{0, 4, 0}, 5}, {{2, 4, 2}, 6},
+    };
+    for (const auto& [kit, level] : kits) {
+        for (int slot = 0; slot < std::ssize(kit); ++slot) {
+            raiseTo(slot, kit[slot], level);
+            mHost->RefreshWeapon(slot, kit[slot]);
+        }
+        const Figures counted = CarHost::FiguresOf(row, kit);
+        EXPECT_EQ(mHost->Fitted(), kit);
+        EXPECT_FLOAT_EQ(mHost->HP, counted.HP) << kit[0] << kit[1] << kit[2] << " at level " << level;
+        EXPECT_FLOAT_EQ(mHost->Power, counted.Power) << kit[0] << kit[1] << kit[2] << " at level " << level;
+    }
+
+    const CarHost::Kit kit = mHost->Fitted();
+    Shoot(*mHost, 50);
+    for (int slot = 0; slot < std::ssize(kit); ++slot) {
+        if (const StoreTemplate* offer = FindOffer(slot, kit[slot])) CarStuffsHelper::AddLevel(*offer);
+        mHost->AddSlotLevel(slot);
+    }
+    const Figures counted = CarHost::FiguresOf(row, kit);
+    EXPECT_FLOAT_EQ(mHost->HP, counted.HP - 50) << "a level keeps the damage taken";
+    EXPECT_FLOAT_EQ(mHost->Power, counted.Power);
+}
+
 }  // namespace
 }  // namespace vehicles

@@ -60,7 +60,7 @@ CASES = [
     ("signin_item_then_gift_box", {**SIGNED_IN, "DiamondCount": 150, "attGiftpackRewardsGetted": 1}, HOLDS,
      "after step 2 of 2"),
     # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
-    ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon ) and did not finish it"),
+    ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
 ]
 
 

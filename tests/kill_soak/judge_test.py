@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""The kill soak's judge, run as `tools/kill-soak --judge` on rounds written by hand: each folder in rounds/ holds the
+store a round began with and the events of its run to the end, and each case below is a store a kill may have left.
+
+usage: judge_test.py [KILL_SOAK]
+"""
+
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+KILL_SOAK = HERE.parent.parent / "tools/kill-soak"
+HOLDS, FAILS = 0, 1
+HALF = "the store holds half of a purchase or gift: "
+DRILL = {"DiamondCount": 50, "UnlockState_Drill": 1}
+UPGRADED = {"CashCount": 4700, "CarStuffsLevel_Plough": 2}
+SHARK = {**UPGRADED, "CarStuffsLevel_Plough": 3, "DiamondCount": 200, "CarOpenState_Shark": 1, "CarUnlockState_Shark": 1}
+BUZZ_SAW = {**SHARK, "UnlockState_BuzzSaw": 1, "WeaponOpenState_BuzzSaw": 1}
+SIGNED_IN = {"CarUnlockState_H0007": 1, "CarOpenState_H0007": 1, "__signin__times__": 5}
+
+# (round, what the kill left beyond the store the round began with, status, what the verdict says)
+CASES = [
+    ("drill_then_signin", {}, HOLDS, "after step 0 of 2"),
+    # Bought, then home to sign in; the kill came between the two saves.
+    ("drill_then_signin", DRILL, HOLDS, "after step 1 of 2"),
+    ("drill_then_signin", {**DRILL, "CashCount": 1300, "__signin__times__": 1}, HOLDS, "after step 2 of 2"),
+    ("drill_then_signin", {"DiamondCount": 50}, FAILS, HALF + "a weapon bought: DiamondCount 200 -> 50, and not "
+                                                             "UnlockState_Drill None -> 1"),
+    ("drill_then_signin", {"UnlockState_Drill": 1}, FAILS, HALF + "a weapon bought: UnlockState_Drill None -> 1, and "
+                                                                  "not DiamondCount 200 -> 50"),
+    ("drill_then_signin", {**DRILL, "CashCount": 1300}, FAILS, HALF + "a sign-in's currency: CashCount 1000 -> 1300, "
+                                                                      "and not __signin__times__ 0 -> 1"),
+    ("drill_then_signin", {**DRILL, "__signin__times__": 1}, FAILS, HALF + "a sign-in's currency: __signin__times__"),
+    ("drill_then_signin", {**DRILL, "DiamondCount": 49}, FAILS, "no state the game passed through"),
+    # Upgrades, one paid and one watched for; a car bought that was not yet on sale; a weapon an advert gave.
+    ("garage", UPGRADED, HOLDS, "after step 1 of 5"),
+    ("garage", {"CashCount": 4700}, FAILS, HALF + "an upgrade bought: CashCount 5000 -> 4700, and not "
+                                                  "CarStuffsLevel_Plough"),
+    ("garage", {"CarStuffsLevel_Plough": 2}, FAILS, HALF + "an upgrade bought: CarStuffsLevel_Plough 1 -> 2, and not "
+                                                           "CashCount"),
+    ("garage", {**SHARK, "CarUnlockState_Shark": None}, FAILS, HALF + "a car bought: "),
+    ("garage", {**SHARK, "DiamondCount": 500}, FAILS, HALF + "a car bought: CarOpenState_Shark None -> 1, "
+                                                             "CarUnlockState_Shark None -> 1, and not DiamondCount"),
+    ("garage", SHARK, HOLDS, "after step 3 of 5"),
+    ("garage", {**SHARK, "UnlockState_BuzzSaw": 1}, FAILS, HALF + "a weapon given: UnlockState_BuzzSaw None -> 1, "
+                                                                  "and not WeaponOpenState_BuzzSaw"),
+    ("garage", BUZZ_SAW, HOLDS, "after step 4 of 5"),
+    ("garage", {**BUZZ_SAW, "CarStuffsLevel_BuzzSaw": 2}, HOLDS, "after step 5 of 5"),
+    # Day five gives a car, and the gift box comes after.
+    ("signin_item_then_gift_box", {"CarUnlockState_H0007": 1, "CarOpenState_H0007": 1}, FAILS,
+     HALF + "a sign-in's item: CarUnlockState_H0007 None -> 1, CarOpenState_H0007 None -> 1, and not __signin__times__"),
+    ("signin_item_then_gift_box", SIGNED_IN, HOLDS, "after step 1 of 2"),
+    ("signin_item_then_gift_box", {**SIGNED_IN, "DiamondCount": 150}, FAILS,
+     HALF + "the gift box: DiamondCount 100 -> 150, and not attGiftpackRewardsGetted None -> 1"),
+    ("signin_item_then_gift_box", {**SIGNED_IN, "DiamondCount": 150, "attGiftpackRewardsGetted": 1}, HOLDS,
+     "after step 2 of 2"),
+    # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
+    ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
+]
+
+
+class JudgeOfKeptRounds(unittest.TestCase):
+    def test_a_store_holds_between_purchases_and_gifts_and_fails_with_half_of_one(self):
+        for round_name, left, status, verdict in CASES:
+            with self.subTest(round=round_name, left=left), tempfile.TemporaryDirectory() as scratch:
+                folder = Path(scratch) / round_name
+                shutil.copytree(HERE / "rounds" / round_name, folder)
+                before = json.loads((folder / "before.json").read_text())
+                after = {key: value for key, value in {**before, **left}.items() if value is not None}
+                (folder / "after").mkdir()
+                (folder / "after/prefs.json").write_text(json.dumps(after))
+                judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
+                self.assertEqual(judged.stderr, "")
+                self.assertEqual(judged.returncode, status, judged.stdout)
+                self.assertIn(verdict, judged.stdout)
+                self.assertTrue(judged.stdout.startswith("holds: " if status == HOLDS else "fails: "), judged.stdout)
+
+    def test_a_store_that_cannot_be_read_back_fails(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = Path(scratch) / "torn"
+            shutil.copytree(HERE / "rounds/drill_then_signin", folder)
+            (folder / "after").mkdir()
+            (folder / "after/prefs.json").write_text('{"CashCount": 10')
+            judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
+            self.assertEqual(judged.returncode, FAILS, judged.stdout)
+            self.assertIn("prefs.json cannot be read back", judged.stdout)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        KILL_SOAK = Path(sys.argv.pop(1)).resolve()
+    unittest.main()

@@ -90,6 +90,17 @@ class JudgeOfKeptRounds(unittest.TestCase):
             self.assertEqual(judged.returncode, FAILS, judged.stdout)
             self.assertIn("prefs.json cannot be read back", judged.stdout)
 
+    def test_a_folder_that_holds_no_round_is_named_and_judged_neither_way(self):
+        for broken in ("before.json", "events.json"):
+            with self.subTest(broken=broken), tempfile.TemporaryDirectory() as scratch:
+                folder = Path(scratch) / "torn"
+                shutil.copytree(HERE / "rounds/drill_then_signin", folder)
+                (folder / broken).write_text("[{")
+                judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
+                self.assertEqual(judged.returncode, 2, judged.stdout)
+                self.assertEqual(judged.stdout, "")
+                self.assertIn(f"{folder / broken} cannot be read", judged.stderr)
+
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:

@@ -78,8 +78,9 @@ private:
     void AddWeaponLevel(const Node& zone);
     /// What the car of that row has of its own, before its weapons.
     static Figures OwnFigures(const HostTemplate& tem);
-    /// What the weapons add, with `weaponOn` giving the figures of the weapon on a mount ('F', 'B', 'L', 'R' or 'T').
-    static Figures Armament(const std::function<std::optional<Figures>(char mount)>& weaponOn);
+    /// What the weapons add, with `weaponOn` giving the figures of the weapon on a mount ('F', 'B', 'L', 'R' or 'T')
+    /// of that slot.
+    static Figures Armament(const std::function<std::optional<Figures>(char mount, int slot)>& weaponOn);
     /// That of the weapons mounted now.
     Figures Armament() const;
     /// Brings `HP` and `Power` up to date with the weapons, which added `before` until now.

@@ -121,8 +121,7 @@ void CarHost::AddWeaponLevel(const Node& zone) {
 
 Figures CarHost::FiguresOf(const HostTemplate& tem, const Kit& kit) {
     const Figures own = OwnFigures(tem);
-    const Figures weapons = Armament([&](char mount) -> std::optional<Figures> {
-        const int slot = std::ranges::find(kMounts, mount, &MountRow::mount)->slot;
+    const Figures weapons = Armament([&](char mount, int slot) -> std::optional<Figures> {
         const CarStuffTemplate* row = CarStuffTemplate::ByMount(*tem.car, mount, kit.at(slot));
         if (row == nullptr || row->Weapon == nullptr) return std::nullopt;
         return WeaponHelper::FiguresAt(*row->Weapon, CarStuffsHelper::GetLevel(row->Weapon->key));
@@ -136,10 +135,10 @@ Figures CarHost::OwnFigures(const HostTemplate& tem) {
     return {GameManager::GetCarTemplateHP(*tem.car) * scale, GameManager::GetCarTemplatePower(*tem.car)};
 }
 
-Figures CarHost::Armament(const std::function<std::optional<Figures>(char mount)>& weaponOn) {
+Figures CarHost::Armament(const std::function<std::optional<Figures>(char mount, int slot)>& weaponOn) {
     Figures sum;
     for (const MountRow& row : kMounts)
-        if (const std::optional<Figures> weapon = weaponOn(row.mount)) {
+        if (const std::optional<Figures> weapon = weaponOn(row.mount, row.slot)) {
             sum.HP += weapon->HP * row.share;
             sum.Power += weapon->Power * row.share;
         }
@@ -156,7 +155,7 @@ Figures CarHost::Armament() const {
             default: return WeaponZoneTop;
         }
     };
-    return Armament([&](char mount) -> std::optional<Figures> {
+    return Armament([&](char mount, int /*slot*/) -> std::optional<Figures> {
         const auto weapon = zoneOf(mount)->Get<WeaponHelper>();
         if (!weapon) return std::nullopt;
         return Figures{weapon->HP, weapon->Power};

@@ -1,7 +1,7 @@
-#include "android/java_machine.h"
 #include "app/bridge/vexa_application_android_imp.h"
 #include "engine/platform/activity.h"
 #include "engine/store/prefs_store.h"
+#include "playtest/phone/java_machine.h"
 #include "support/engine_test.h"
 
 namespace app {
@@ -239,11 +239,95 @@ TEST_F(Android, OnlyOneChannelHasAnAdvertConfiguration) {
 }
 
 TEST_F(Android, AFaultInJavaIsAnErrorAndLeavesTheMachineUsable) {
-    Answer("Login", "throw");
-    EXPECT_THAT([&] { mBridge.Login(); }, ThrowsMessage<Error>(HasSubstr("UBridge.Login: java.lang.IllegalState")));
     EXPECT_THAT([] { StandIn().Call("Reset", {1}); }, ThrowsMessage<Error>(HasSubstr("NoSuchMethod")));
     EXPECT_THAT([] { JavaClass("com.mervox.Missing"); }, ThrowsMessage<Error>(HasSubstr("NoClassDefFound")));
-    EXPECT_EQ(Calls(), "Login()");
+    Answer("GetTag", "tag");
+    EXPECT_EQ(mBridge.appTag(), "tag");
+}
+
+TEST_F(Android, WhenJavaFailsTheGameGoesOnAsWithoutThatService) {
+    // Every method fails: what only sends is dropped, and a question gets the answer that means none.
+    VexaApplication& b = mBridge;
+    StandIn().Call("Fault", {""});
+    const LogCapture errors;
+    const std::function<void()> sends[] = {
+        [&] { b.ShowAdDebugger(), b.ShowBanner(true), b.HideBanner(), b.ShowNativeAd(3), b.HideNativeAd(); },
+        [&] { b.AnalyticsCustom("e", {{"level", 3}}), b.AnalyticsCustomSingleParam("e", 5); },
+        [&] { b.AnalyticsCustomWithEventToken("e", "t"), b.SetKeyValue2NativeCode("k", "v"); },
+        [&] { b.TapticImpact(TapticImpactType::Heavy), b.RateByUrl(), b.Share("text", "/a.png"); },
+        [&] { b.SendEmail("a", "b", "c"), b.WriteText2Pasteboard("x"), b.QuitApp(); },
+        [&] { b.Login(), b.ReportScoreToLeaderboard(1, "top"), b.GetRealNameVerifiedInfo(); },
+        [&] { b.RegisterAntiAddictionService(); },
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& send : sends) EXPECT_NO_THROW(send());
+        EXPECT_FALSE(b.IsInterstitialAdAvailable() || b.IsIncentivizedAdAvailable() || b.IsNativeAdReady());
+        EXPECT_FALSE(b.leaderboardSupported() || b.ShowLeaderboard());
+        EXPECT_EQ(b.channel(), Channel::none);
+        EXPECT_EQ(b.appTag() + b.udid(), "");
+    }
+    // Each failing method is named once, however often it is called.
+    const std::string calls = Calls();
+    std::set<std::string> methods;
+    for (const std::string& call : Split(calls, " "))
+        if (const size_t open = call.find('('); open != std::string::npos && open > 0)
+            methods.insert(call.substr(0, open));
+    EXPECT_TRUE(methods.contains("AnalyticsCustomWithEventToken") && methods.contains("GetUDID")) << calls;
+    EXPECT_EQ(errors.Lines().size(), methods.size());
+    for (const std::string& method : methods)
+        EXPECT_EQ(std::ranges::count_if(errors.Lines(),
+                                        [&](const std::string& line) {
+                                            return line.find("com.mervox.UBridge." + method + ":") != std::string::npos;
+                                        }),
+                  1)
+            << method;
+    EXPECT_TRUE(errors.Contains("a planted fault"));
+
+    // Once Java answers again, so does the bridge; a method that fails after that is named again.
+    StandIn().Call("Heal");
+    Answer("GetChannel", "android_vivo");
+    EXPECT_EQ(b.channel(), Channel::android_vivo);
+    b.Login();
+    EXPECT_EQ(Calls(), "GetChannel() Login()");
+    StandIn().Call("Fault", {"Login"});
+    b.Login();
+    b.Login();
+    EXPECT_EQ(errors.Lines().size(), methods.size() + 1);
+    TakeErrors();
+}
+
+TEST_F(Android, AnInterstitialThatJavaFailedToShowCompletesAtOnceAndOnlyOnce) {
+    for (const char* failing : {"ShowInterstitialAdForTag", "IsInterstitialAdAvailableForTag"}) {
+        SCOPED_TRACE(failing);
+        const LogCapture errors;
+        StandIn().Call("Fault", {failing});
+        mDone = 0;
+        mBridge.ShowInterstitialAd(Done());
+        EXPECT_EQ(mDone, 1);
+        EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr(failing)));
+        TakeErrors();
+        StandIn().Call("Heal");
+
+        // The close of the next advert, a rewarded one, is not taken for its own.
+        mBridge.ShowIncentivizedAd(Result(), 1);
+        for (const std::string_view message : {kShow, kReward, kClose}) Send(message);
+        RunFor(2);
+        EXPECT_EQ(mDone, 1);
+        EXPECT_THAT(mResults, ElementsAre(true));
+        mResults.clear();
+    }
+}
+
+TEST_F(Android, AVerificationThatJavaDidNotTakeFailsAtOnce) {
+    std::vector<RealNameVerifiedResult> results;
+    StandIn().Call("Fault", {"DealRealNameVerified"});
+    const LogCapture errors;
+    mBridge.DealRealNameVerified({mBridge, [&](auto result) { results.push_back(result); }});
+    EXPECT_THAT(results, ElementsAre(RealNameVerifiedResult::FailNet));
+    Send("callback_realNameVerified", "1");
+    EXPECT_THAT(results, ElementsAre(RealNameVerifiedResult::FailNet));
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("UBridge.DealRealNameVerified")));
+    TakeErrors();
 }
 
 TEST_F(Android, CallsHoldOnToNoJavaObjects) {

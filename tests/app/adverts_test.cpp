@@ -11,11 +11,23 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A phone whose Java throws at one call that a rewarded button makes: every analytics event, or the availability
-/// check. A throw at the show itself is the scripted bridge's own `Ads::Fault`.
+/// A bridge that throws at one call that an advert makes: every analytics event, or the availability check. A throw
+/// at a rewarded show is the scripted bridge's own `Ads::Fault`; an interstitial's show may throw before or after it
+/// has completed.
 class FaultyPhone : public playtest::ScriptedApplication {
 public:
     std::string failing;
+
+    bool IsInterstitialAdAvailable() override {
+        if (failing == "IsInterstitialAdAvailable")
+            throw Error("UBridge.IsInterstitialAdAvailableForTag: out of order");
+        return ScriptedApplication::IsInterstitialAdAvailable();
+    }
+    void ShowInterstitialAd(Callback<> completed = {}) override {
+        if (failing == "ShowInterstitialAd") throw Error("UBridge.ShowInterstitialAdForTag: out of order");
+        ScriptedApplication::ShowInterstitialAd(completed);
+        if (failing == "ShowInterstitialAd after its close") throw Error("UBridge.ShowInterstitialAdForTag: late");
+    }
 
     void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) override {
         if (failing == "AnalyticsCustom") throw Error("UBridge.AnalyticsCustom: java.lang.IllegalStateException");
@@ -100,6 +112,31 @@ TEST_F(Adverts, InterstitialsCoolDownFromTheirCloseAndTheGameAlwaysGoesOn) {
     PrefsStore::DeleteKey("[AdsDisable]");
     ABTestManager::Fixed(7);
     EXPECT_EQ(Interstitial(), "show_end:failed next");
+}
+
+TEST_F(Adverts, AnInterstitialGoesOnOnceWhicheverBridgeCallFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AnalyticsCustom", "next"},
+        {"IsInterstitialAdAvailable", "show next"},
+        {"ShowInterstitialAd", "show show_end:success next"},
+        {"ShowInterstitialAd after its close", "show show_end:success next"},
+    };
+    for (const auto& [failing, story] : cases) {
+        SCOPED_TRACE(failing);
+        Relaunch<FaultyPhone>([] {
+            Resources::Provide("AdsControl/Ads", "json",
+                               R"({"ad_inter": {"state": 1, "open_level": 3, "interval": 0}})");
+        });
+        Game().SetLevelIndex(3);
+        AddBattleScene();
+        auto& bridge = dynamic_cast<FaultyPhone&>(Bridge());
+        bridge.failing = failing;
+        EXPECT_EQ(Interstitial(), story);
+        bridge.failing.clear();
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("the interstitial: "));
+        RunFor(3);
+        EXPECT_EQ(Story(), "");
+    }
 }
 
 TEST_F(Adverts, ARuleThatIsOffOrDoesNotReadAllowsNothing) {

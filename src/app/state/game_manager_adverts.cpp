@@ -79,19 +79,25 @@ void GameManager::HideBanner() {
 }
 
 void GameManager::ShowInterstitial(eAdsTag adsTag, const Callback<>& callback) {
-    if (!GetCanInterstitialAds(adsTag, GetInterstitialAdsNameWithABT(), kInterstitial)) return callback();
-    TrackAdShow(adsTag);
-    GameApplication& bridge = GameApplication::Instance();
-    if (!bridge.IsInterstitialAdAvailable()) {
-        SendInterstitialAdsFail(adsTag);
-        return callback();
-    }
-    SendInterstitialAdsSuccess(adsTag);
-    const auto closed = [callback] {
-        SetInterstitialAdsNextCD(kInterstitial);
-        callback();
-    };
-    bridge.ShowInterstitialAd({*this, closed});
+    // The game's flow goes on through the callback, so it runs once whatever happens: at the close, at once when no
+    // advert shows, and at once when a bridge call on the way fails. It is taken out before it runs, so nothing can
+    // run it twice.
+    const auto pending = std::make_shared<Callback<>>(callback);
+    const auto goOn = [pending] { std::exchange(*pending, {})(); };
+    bool shown = false;
+    const bool held = Guard("the interstitial", [&] {
+        if (!GetCanInterstitialAds(adsTag, GetInterstitialAdsNameWithABT(), kInterstitial)) return;
+        TrackAdShow(adsTag);
+        GameApplication& bridge = GameApplication::Instance();
+        if (!bridge.IsInterstitialAdAvailable()) return SendInterstitialAdsFail(adsTag);
+        SendInterstitialAdsSuccess(adsTag);
+        shown = true;
+        bridge.ShowInterstitialAd({*this, [goOn] {
+                                       SetInterstitialAdsNextCD(kInterstitial);
+                                       goOn();
+                                   }});
+    });
+    if (!held || !shown) goOn();
 }
 
 bool GameManager::GetCanInterstitialAds(eAdsTag adsTag, std::string_view nameWithABT,

@@ -10,15 +10,24 @@ public final class UBridge {
     public static void ShowAdDebugger() { note(); }
     public static void ShowBanner(boolean isTop, String tag) { note(isTop, tag); }
     public static void HideBanner() { note(); }
-    public static void ShowInterstitialAdForTag(String tag) { note(tag); }
-    public static boolean IsInterstitialAdAvailableForTag(String tag) { return !"no".equals(note(tag)); }
-    public static void ShowIncentivizedAdForTag(String tag) { note(tag); }
-    public static boolean IsIncentivizedAdAvailableForTag(String tag) { return !"no".equals(note(tag)); }
-    public static boolean IsNativeAdReady() { return !"no".equals(note()); }
+    public static void ShowInterstitialAdForTag(String tag) {
+        note(tag);
+        StandIn.shown("interstitial");
+    }
+    public static boolean IsInterstitialAdAvailableForTag(String tag) { return StandIn.yes(note(tag)); }
+    public static void ShowIncentivizedAdForTag(String tag) {
+        note(tag);
+        StandIn.shown("rewarded");
+    }
+    public static boolean IsIncentivizedAdAvailableForTag(String tag) { return StandIn.yes(note(tag)); }
+    public static boolean IsNativeAdReady() { return StandIn.yes(note()); }
     public static void ShowNativeAd(int pixelY) { note(pixelY); }
     public static void HideNativeAd() { note(); }
 
-    public static void AnalyticsCustom(String eventName, String parameters) { note(eventName, parameters); }
+    public static void AnalyticsCustom(String eventName, String parameters) {
+        note(eventName, parameters);
+        StandIn.reached(eventName, parameters);
+    }
     public static void AnalyticsCustomSingleParam(String eventName, String parameter) { note(eventName, parameter); }
     public static void AnalyticsCustomWithEventToken(String eventName, String token) { note(eventName, token); }
     public static void SetKeyValue2NativeCode(String key, String value) { note(key, value); }
@@ -36,7 +45,7 @@ public final class UBridge {
     public static void TapticImpactHeavy() { note(); }
 
     public static void Login() { note(); }
-    public static boolean IsLeaderboardSupported() { return !"no".equals(note()); }
+    public static boolean IsLeaderboardSupported() { return StandIn.yes(note()); }
     public static void ReportScoreToLeaderboard(long score, String boardId) { note(score, boardId); }
     public static void ShowLeaderboard() { note(); }
     public static void DealRealNameVerified() { note(); }

@@ -1,4 +1,4 @@
-#include "android/java_machine.h"
+#include "playtest/phone/java_machine.h"
 
 #include <jni.h>
 

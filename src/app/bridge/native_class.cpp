@@ -1,0 +1,66 @@
+#include "app/bridge/native_class.h"
+
+namespace app {
+
+NativeClass::NativeClass(std::string_view name) : mName(name) {
+    try {
+        mClass.emplace(name);
+    } catch (const std::exception& error) {
+        Log::Error("The Java class {} is missing, so none of its services is there: {}", name, error.what());
+    }
+}
+
+template <class Result, class Work>
+std::optional<Result> NativeClass::Try(std::string_view method, Work&& work) const {
+    const auto failing = mFailing.find(method);
+    try {
+        if (!mClass) throw Error("{}.{}: the class is missing", mName, method);
+        Result result = work(*mClass);
+        if (failing != mFailing.end()) {
+            Log::Info("{}.{} answers again", mName, method);
+            mFailing.erase(failing);
+        }
+        return result;
+    } catch (const std::exception& error) {
+        // A method that keeps failing is told of once, and again only after it has worked in between.
+        if (failing == mFailing.end()) {
+            Log::Error("A Java call failed, and the game goes on without it: {}", error.what());
+            mFailing.emplace(method);
+        }
+        return std::nullopt;
+    }
+}
+
+bool NativeClass::Call(std::string_view method, Arguments arguments) const {
+    return Try<bool>(method,
+                     [&](const JavaClass& java) {
+                         java.Call(method, arguments);
+                         return true;
+                     })
+        .has_value();
+}
+
+void NativeClass::CallOrRaise(std::string_view method, Arguments arguments) const {
+    if (!mClass) throw Error("{}.{}: the class is missing", mName, method);
+    mClass->Call(method, arguments);
+}
+
+bool NativeClass::CallBool(std::string_view method, Arguments arguments) const {
+    return Try<bool>(method, [&](const JavaClass& java) { return java.CallBool(method, arguments); }).value_or(false);
+}
+
+std::string NativeClass::CallString(std::string_view method, Arguments arguments) const {
+    return Try<std::string>(method, [&](const JavaClass& java) { return java.CallString(method, arguments); })
+        .value_or("");
+}
+
+bool NativeClass::AcceptMessages(std::string_view method) const {
+    return Try<bool>(method,
+                     [&](const JavaClass& java) {
+                         java.AcceptMessages(method);
+                         return true;
+                     })
+        .has_value();
+}
+
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 #include "engine/animation/animated.h"
@@ -37,8 +39,10 @@ Engine::Engine(EngineSettings settings) : mSettings(std::move(settings)) {
     if (sRunning != nullptr) throw Error("an engine is running already");
     if (mSettings.assetsDir.empty()) mSettings.assetsDir = FindAssets();
     sRunning = this;
-    // Past a file size limit a write then fails, and the store reports it, rather than the game being ended.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Past a file size limit a write then fails, and the store reports it, rather than the game being ended. A handler
+    // that is there already, a Java machine's, does as much, and must stay.
+    struct sigaction present{};
+    if (sigaction(SIGXFSZ, nullptr, &present) == 0 && present.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
     Resources::AddFolder(mSettings.assetsDir);
     Random::Source() = RandomSource(mSettings.seed);
     Screen::SetSize(mSettings.screenSize);

@@ -42,6 +42,8 @@ void Declare(CLI::App& line, Options& options) {
     add("--remote", "Answer the remote-parameter request with this file",
         [&](auto& file) { options.remote = Required(ReadFile(file), "--remote", "cannot read " + file); });
     line.add_flag("--draw", options.draw, "Draw every frame, and wait for it to finish");
+    line.add_flag("--phone", options.phone,
+                  "Over the phone's own bridge, in a Java machine with stand-ins for the phone's classes");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/boot/game_application.h"
+#include "app/bridge/vexa_application_android_imp.h"
 
 namespace playtest {
 
@@ -14,9 +15,9 @@ struct AnalyticsEvent {
     EventParams params;
 };
 
-/// The real application object, with adverts that do as they are told, and a record of the analytics events.
-class ScriptedApplication : public GameApplication {
-public:
+/// What a run tells the platform to do, and what it keeps of it. Shared by the whole run, so that it can be set and
+/// read before the application exists.
+struct PlatformScript {
     enum class Ads {
         Rewarded,
         Interrupted,  ///< the player leaves a rewarded advert early
@@ -25,18 +26,32 @@ public:
         Fault,        ///< the native layer throws when a rewarded advert is shown, as a phone's may; no result comes
     };
 
-    /// Shared by the whole run, so that it can be set and read before the application exists.
-    struct Script {
-        Ads ads = Ads::Rewarded;
-        float adSeconds = 0;  ///< real time until an advert's result; with 0 it comes inside the call
-        std::vector<AnalyticsEvent> events;
-        bool canRate = false;          ///< the platform has a rating dialog, which the desktop has not
-        bool asksForTracking = false;  ///< the platform asks for leave to track at the start
-        int ratingsAsked = 0;
-        int appSettingsOpened = 0;
-    };
+    Ads ads = Ads::Rewarded;
+    float adSeconds = 0;  ///< real time until an advert's result; with 0 it comes inside the call
+    std::vector<AnalyticsEvent> events;
+    bool canRate = false;          ///< the platform has a rating dialog, which the desktop has not
+    bool asksForTracking = false;  ///< the platform asks for leave to track at the start
+    int ratingsAsked = 0;
+    int appSettingsOpened = 0;
+};
+
+/// The platform's dialogs, as the script says, over any bridge.
+template <class Bridge>
+class ScriptedDialogs : public Bridge {
+public:
+    using Script = PlatformScript;
+    using Ads = Script::Ads;
     static Script& GetScript() { return Service<Script>(); }
 
+    bool CanRateInGame() override { return GetScript().canRate; }
+    bool NeedRequestAppTrackingTransparencyAuthorization(bool) override { return GetScript().asksForTracking; }
+    void RateInGame() override { ++GetScript().ratingsAsked; }
+    void GotoAppSettings() override { ++GetScript().appSettingsOpened; }
+};
+
+/// The real application object, with adverts that do as they are told, and a record of the analytics events.
+class ScriptedApplication : public ScriptedDialogs<GameApplication> {
+public:
     void ShowInterstitialAd(Callback<> completed = {}) override {
         Watch([=, this] { GameApplication::ShowInterstitialAd(completed); });
     }
@@ -59,10 +74,6 @@ public:
     void AnalyticsCustom(std::string_view eventName, const EventParams& parameters = {}) override {
         GetScript().events.push_back({std::string(eventName), parameters});
     }
-    bool CanRateInGame() override { return GetScript().canRate; }
-    bool NeedRequestAppTrackingTransparencyAuthorization(bool) override { return GetScript().asksForTracking; }
-    void RateInGame() override { ++GetScript().ratingsAsked; }
-    void GotoAppSettings() override { ++GetScript().appSettingsOpened; }
 
 private:
     bool HasAdvert() override {
@@ -77,5 +88,9 @@ private:
 
     Callback<bool> mRewardResult;
 };
+
+/// The real application object over the phone's own bridge, which calls stand-ins for the phone's Java classes in a
+/// real Java machine (playtest/driver/phone.h). Only the dialogs are scripted; adverts and analytics go to Java.
+class PhoneApplication : public ScriptedDialogs<VexaApplicationAndroidOn<GameApplication>> {};
 
 }  // namespace playtest

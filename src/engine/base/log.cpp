@@ -32,14 +32,16 @@ spdlog::logger& Logger() {
 void Log::Write(LogLevel level, std::string_view line) {
     Logger().log(ToSpdlog(level), spdlog::string_view_t(line.data(), line.size()));
     for (LogCapture* capture : sCaptures)
-        if (level >= capture->mLowest) capture->mLines.emplace_back(line);
+        if (level >= capture->mLowest && !(capture->mExpected && capture->mExpected(line)))
+            capture->mLines.emplace_back(line);
 }
 
 void Log::SetLevel(LogLevel level) {
     Logger().set_level(ToSpdlog(level));
 }
 
-LogCapture::LogCapture(LogLevel lowest) : mLowest(lowest) {
+LogCapture::LogCapture(LogLevel lowest, std::function<bool(std::string_view)> expected)
+    : mLowest(lowest), mExpected(std::move(expected)) {
     sCaptures.push_back(this);
 }
 

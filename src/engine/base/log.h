@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,8 +41,8 @@ public:
 /// Collects the lines that are logged while it lives.
 class LogCapture {
 public:
-    /// Keeps the lines of `lowest` and above.
-    explicit LogCapture(LogLevel lowest = LogLevel::Error);
+    /// Keeps the lines of `lowest` and above, but those that `expected` accepts.
+    explicit LogCapture(LogLevel lowest = LogLevel::Error, std::function<bool(std::string_view)> expected = {});
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -54,6 +55,7 @@ public:
 private:
     friend class Log;
     LogLevel mLowest;
+    std::function<bool(std::string_view)> mExpected;
     std::vector<std::string> mLines;
 };
 

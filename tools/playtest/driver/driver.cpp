@@ -26,14 +26,22 @@ void AnswerRemoteParamsWith(const std::string& answer) {
 
 }  // namespace
 
-Driver::Driver(Options options) : mOptions(std::move(options)) {
+Driver::Driver(Options options)
+    : mOptions(std::move(options)), mErrors(LogLevel::Error, [](std::string_view line) {
+          return line.find(Phone::kPlanted) != std::string_view::npos;
+      }) {
     RegisterAllComponents();
-    RegisterComponent<ScriptedApplication>("GameApplication");
+    if (mOptions.phone)
+        RegisterComponent<PhoneApplication>("GameApplication");
+    else
+        RegisterComponent<ScriptedApplication>("GameApplication");
     mEngine.emplace(EngineSettings{.dataDir = mOptions.dataDir.empty() ? mTempFolder.Path() : mOptions.dataDir,
                                    .seed = mOptions.seed,
                                    .now = mOptions.now,
                                    .screenSize = mOptions.size,
                                    .language = mOptions.language});
+    // After the engine, which sets the signals that the Java machine must know of when it starts.
+    if (mOptions.phone) mPhone.emplace(mOptions.seed);
     if (mOptions.remote) AnswerRemoteParamsWith(*mOptions.remote);
     SampleSound2D::OnPlayed->Add(*this, [this](std::string_view key) { mSounds.emplace_back(key); });
 }
@@ -58,6 +66,7 @@ void Driver::Frame() {
     if (HasQuit()) return;
     const Stopwatch stopwatch;
     mEngine->Frame(1.f / static_cast<float>(mOptions.fps));
+    if (mPhone) mPhone->Frame();
     const double updateMs = stopwatch.Milliseconds();
     if (mOptions.draw) {
         mStats.AddDrawing(Display().Draw());
@@ -121,6 +130,22 @@ void Driver::Focus(bool focused) {
 void Driver::SetAds(Ads mode, float seconds) {
     ScriptedApplication::GetScript().ads = mode;
     ScriptedApplication::GetScript().adSeconds = seconds;
+    if (mPhone) mPhone->SetAds(mode, seconds);
+}
+
+void Driver::FaultJava(const std::vector<std::string>& methods) {
+    if (!mPhone) throw Error("only the phone has Java: start with --phone");
+    Phone::Fault(methods);
+}
+
+void Driver::HealJava() {
+    if (!mPhone) throw Error("only the phone has Java: start with --phone");
+    Phone::Heal();
+}
+
+std::vector<AnalyticsEvent> Driver::TakeEvents() {
+    if (mPhone) return Phone::TakeEvents();
+    return std::exchange(ScriptedApplication::GetScript().events, {});
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

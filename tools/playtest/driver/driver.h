@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/platform/temp_folder.h"
 #include "playtest/driver/frame_stats.h"
+#include "playtest/driver/phone.h"
 #include "playtest/scripted_application.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ struct Options {
     DateTime now = *ParseDateTime("2024-01-01T12:00:00");
     std::optional<std::string> remote;  ///< the answer to the remote-parameter request
     bool draw = false;                  ///< draw every frame, and wait for the GPU
+    /// Over the phone's own bridge, in a Java machine with stand-ins for the phone's classes (phone.h).
+    bool phone = false;
 };
 
 /// Runs the game on a simulated clock, as fast as the machine allows and without a display. The engine runs from the
@@ -36,7 +39,7 @@ struct Options {
 /// Seconds are real time; pixels count from the bottom left.
 class Driver : public Referable {
 public:
-    using Ads = ScriptedApplication::Ads;
+    using Ads = PlatformScript::Ads;
     static constexpr float kUsualPatience = 30;  ///< seconds
 
     explicit Driver(Options options = {});
@@ -71,13 +74,18 @@ public:
     /// An advert's result comes that many seconds later, or inside the call.
     void SetAds(Ads mode, float seconds = 0);
 
+    /// Under `phone`, the named Java methods, or every one when none is named, throw from now on; `HealJava` ends it.
+    /// The errors that such a fault leads to are the fault's, and not among `Errors`.
+    void FaultJava(const std::vector<std::string>& methods);
+    void HealJava();
+
     // ---- Looking. See also node_query.h and game_state.h. ----
 
-    /// Each since it was last asked.
-    std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(ScriptedApplication::GetScript().events, {}); }
+    /// Each since it was last asked; under `phone`, those that reached Java.
+    std::vector<AnalyticsEvent> TakeEvents();
     std::vector<std::string> TakeSounds() { return std::exchange(mSounds, {}); }
     FrameStats TakeStats() { return std::exchange(mStats, {}); }
-    /// The errors logged so far.
+    /// The errors logged so far, but those of a fault that `FaultJava` planted.
     LogCapture& Errors() { return mErrors; }
     /// Draws the present frame into a PNG.
     void Shot(const std::filesystem::path& file);
@@ -89,6 +97,7 @@ private:
     TempFolder mTempFolder;
     LogCapture mErrors;
     std::unique_ptr<Offscreen> mDisplay;
+    std::optional<Phone> mPhone;
     std::vector<std::string> mSounds;
     FrameStats mStats;
     bool mLaunched = false;

@@ -40,6 +40,7 @@ public:
         return seconds;
     }
     float SecondsOr(float fallback) { return mRest.empty() ? fallback : Seconds(); }
+    bool Empty() const { return mRest.empty(); }
     /// Takes a number off the end, if there is one after something else.
     float LastSecondsOr(float fallback) {
         const size_t blank = mRest.find_last_of(kBlanks);
@@ -85,6 +86,13 @@ void SetAds(Call& call) {
     const auto mode =
         static_cast<Driver::Ads>(call.arguments.Choice({"rewarded", "interrupted", "none", "draw", "fault"}));
     call.driver.SetAds(mode, call.arguments.SecondsOr(0));
+}
+
+void Java(Call& call) {
+    if (call.arguments.Choice({"fault", "ok"}) == 1) return call.driver.HealJava();
+    std::vector<std::string> methods;
+    while (!call.arguments.Empty()) methods.emplace_back(call.arguments.Word());
+    call.driver.FaultJava(methods);
 }
 
 void DescribeNode(Call& call) {
@@ -141,6 +149,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"back", [](Call& call) { call.driver.Back(); }},
     {"focus", [](Call& call) { call.driver.Focus(call.arguments.Choice({"off", "on"}) == 1); }},
     {"ads", SetAds},
+    {"java", Java},
     {"platform", Platform},
     {"promotion", [](Call& call) { BuildSettings::Get().promotionUrl = call.arguments.Rest(); }},
     {"node", DescribeNode},

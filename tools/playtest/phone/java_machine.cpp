@@ -17,7 +17,8 @@ namespace {
 engine::JavaClass StartMachine() {
     // The machine checks every JNI call, and leaves no files behind.
     std::string texts[] = {
-        "-Djava.class.path=" STAND_IN_JAR, "-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+        "-Djava.class.path=" STAND_IN_JAR, "-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData",
+        "-XX:+DisplayVMOutputToStderr"};
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) options.push_back({.optionString = text.data()});
     JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

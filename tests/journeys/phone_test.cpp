@@ -1,0 +1,147 @@
+// The game over the phone's own bridge, whose Java is stood in for in a real Java machine, with every Java method
+// failing: each way on that waits for the bridge still goes on, and nothing of the player's is lost.
+#include "app/state/car_stuffs_helper.h"
+#include "app/state/challenge_manager.h"
+#include "core/ui/tips.h"
+#include "journeys/battle_journey.h"
+#include "journeys/practice_road.h"
+
+namespace playtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Phone : public BattleJourney {
+protected:
+    Phone() {
+        mOptions.phone = true;
+        Relaunch();
+    }
+
+    /// On a level that plays interstitials.
+    void BootBroken(int level = 6) {
+        BootOnLevel(level);
+        SkipLessons();
+        mGame->FaultJava({});
+    }
+    void StartRun() {
+        mGame->Down(Road());
+        mGame->Up();
+        ASSERT_TRUE(Scene().IsPlayingGame());
+    }
+    /// In the garage, which is reached while Java works.
+    void BuyTheDrillWhileFailing(const std::vector<std::string>& methods) {
+        const auto drill = [] { return StoreTemplate::Require("WFR4").Weapon; };  // the tables of the running game
+        PrefsStore::SetInt("DiamondCount", drill()->UnlockCost + 7);
+        CarStuffsHelper::SetOpen(*drill());
+        BootOnLevel(6);
+        SkipLessons();
+        Choose("CarSceneBtn");
+        Choose("FRBtn");
+        mGame->Tap("WFR4/Bg");
+        mGame->FaultJava(methods);
+        mGame->Tap("WFR4/BuyBtn");
+        EXPECT_EQ(Game().GetDiamondCount(), 7);
+        EXPECT_TRUE(CarStuffsHelper::GetUnlock(*drill()));
+
+        Relaunch();
+        mGame->Boot();
+        EXPECT_EQ(Game().GetDiamondCount(), 7);
+        EXPECT_TRUE(CarStuffsHelper::GetUnlock(*drill()));
+    }
+    /// The way on, taken, ends in a new battle scene on that level with no popup over it.
+    void ExpectReloadOn(int level) {
+        AwaitReload();
+        EXPECT_EQ(Game().CurrentLevel, level);
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+        EXPECT_FALSE(Scene().IsPlayingGame());
+    }
+};
+
+TEST_F(Phone, AWeaponBoughtWhileEveryJavaMethodFailsKeepsBothItsPriceAndItself) {
+    BuyTheDrillWhileFailing({});
+}
+
+TEST_F(Phone, AWeaponBoughtWhileAnalyticsFailKeepsBothItsPriceAndItself) {
+    BuyTheDrillWhileFailing({"AnalyticsCustom"});
+}
+
+TEST_F(Phone, AWonLevelGoesOnToTheNextWhicheverWayIsTaken) {
+    // A level of cash and a bonus level of diamonds, which are paid on the way out.
+    for (const auto [level, way] : {std::pair{6, "NextBtn"}, {5, "DiamondNoThanksBtn"}}) {
+        SCOPED_TRACE(way);
+        Relaunch();
+        BootBroken(level);
+        StartRun();
+        EndRun(true);
+        mGame->Wait(4);  // the counting, and the way without an advert
+        Choose(way);
+        if (IsShown("TrialLayer/CloseBtn")) Choose("TrialLayer/CloseBtn");
+        ExpectReloadOn(level + 1);
+        EXPECT_GT(Game().GetCashCount() + Game().GetDiamondCount(), 0);
+    }
+}
+
+TEST_F(Phone, ADeathsNoThanksRestartsTheLevel) {
+    BootBroken();
+    StartRun();
+    EndRun(false);
+    Choose("DieLayer/NoThanksBtn");
+    ExpectReloadOn(6);
+}
+
+TEST_F(Phone, TheChallengesConfirmGoesOn) {
+    const auto& levels = ChallengeManager::instance().currentTheme().LevelsList;
+    for (const LevelInfoTemplate* level : levels) PracticeRoad().Replace(*level);
+    BootOnLevel(10);
+    SkipLessons();
+    Choose("ChallengeBtn");
+    Choose("ChallengePanel/challenge");
+    AwaitReload();
+    mGame->FaultJava({});
+    StartRun();
+    EndRun(true);
+    Choose("GameSceneChallengeResultPanel/confirm");
+    AwaitReload();
+    EXPECT_EQ(&Scene().Level(), levels.at(1));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(Phone, ARewardedButtonSaysNoneIsReadyAndPaysOnceJavaAnswersAgain) {
+    BootBroken();
+    StartRun();
+    EndRun(false);
+    Choose("DieLayer/AdsBtn");
+    EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@10001"));
+    EXPECT_THAT(OpenPopups(), ElementsAre("DieLayer"));
+
+    mGame->HealJava();
+    mGame->SetAds(Driver::Ads::Rewarded, 1);
+    mGame->Tap("DieLayer/AdsBtn");
+    mGame->Wait(3);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(Scene().Host().HP, Scene().Host().TotalHP);
+    EXPECT_FALSE(Game().IsDie);
+}
+
+TEST_F(Phone, AnInterstitialWaitsForItsCloseFromJava) {
+    BootOnLevel(6);
+    SkipLessons();
+    mGame->SetAds(Driver::Ads::Rewarded, 3);
+    StartRun();
+    EndRun(true);
+    mGame->Wait(4);
+    Choose("NextBtn");
+    if (IsShown("TrialLayer/CloseBtn")) Choose("TrialLayer/CloseBtn");
+    mGame->Wait(2);
+    EXPECT_FALSE(*LoadingScene::Loading) << "the advert is still up";
+    ExpectReloadOn(7);
+    std::vector<std::string> shown;
+    for (const AnalyticsEvent& event : mGame->TakeEvents())
+        if (event.name == "quilbo_game_show_end") shown.push_back(event.params.Find("result")->Text());
+    EXPECT_THAT(shown, ElementsAre("success"));
+}
+
+}  // namespace
+}  // namespace playtest

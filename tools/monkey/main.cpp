@@ -29,11 +29,13 @@ struct Settings {
     std::optional<Start> start;
     bool keepGoing = false;
     bool trace = false;
+    bool phone = false;
 };
 
 /// What the reader needs to play it again.
 std::string Replay(const Settings& settings, int episode) {
-    return fmt::format("monkey --seed {} --episode {} --minutes {}", settings.seed, episode, settings.minutes);
+    return fmt::format("monkey --seed {} --episode {} --minutes {}{}", settings.seed, episode, settings.minutes,
+                       settings.phone ? " --phone" : "");
 }
 
 int sEpisode = 0;
@@ -63,11 +65,12 @@ bool Play(const Settings& settings) {
     const int first = settings.episode.value_or(0);
     const int last = settings.episode ? first + 1 : settings.episodes;
     double seconds = 0;
-    int faults = 0, episodes = 0, won = 0;
+    int faults = 0, episodes = 0, won = 0, javaFaults = 0;
     for (int episode = first; episode < last && (settings.episode || seconds < settings.hours * 3600); ++episode) {
         sEpisode = episode;
         Plan plan = PlanFor(settings.seed, episode, settings.minutes * 60, settings.start);
         plan.trace = settings.trace;
+        plan.phone = settings.phone;
         fmt::print("episode {}: {} store, {} fps, {}x{}, {}\n", episode, EnumNames(plan.start)[size_t(plan.start)],
                    plan.fps, plan.size.x, plan.size.y, plan.language);
         std::fflush(stdout);
@@ -75,6 +78,7 @@ bool Play(const Settings& settings) {
         seconds += outcome.seconds;
         ++episodes;
         won += outcome.finalRun == "won";
+        javaFaults += outcome.javaFaults;
         fmt::print("  {:.0f} s simulated, {} actions, {} launches, closing run {}\n", outcome.seconds, outcome.actions,
                    outcome.launches, outcome.finalRun.empty() ? "-" : outcome.finalRun);
         if (!outcome.fault.empty()) {
@@ -86,8 +90,9 @@ bool Play(const Settings& settings) {
         }
         std::fflush(stdout);
     }
-    fmt::print("seed {}: {} episodes, {:.2f} simulated hours, {} closing runs won, {} faults\n", settings.seed,
-               episodes, seconds / 3600, won, faults);
+    fmt::print("seed {}: {} episodes, {:.2f} simulated hours, {} closing runs won, {} faults{}\n", settings.seed,
+               episodes, seconds / 3600, won, faults,
+               settings.phone ? fmt::format(", {} Java faults planted", javaFaults) : "");
     return faults == 0;
 }
 
@@ -109,6 +114,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"fresh", "late"}));
     line.add_flag("--keep-going", settings.keepGoing, "Go on after a fault");
     line.add_flag("--trace", settings.trace, "Print every action as it is done");
+    line.add_flag("--phone", settings.phone,
+                  "Over the phone's own bridge, whose Java it makes fail for a while now and then");
     CLI11_PARSE(line, argc, argv);
 
     sSettings = &settings;

@@ -133,6 +133,7 @@ Outcome Monkey::Run() {
         Launch();
         if (mPlan.start == Start::late) MakeLate();
         while (seconds() < mPlan.seconds) {
+            MendJavaWhenDue();
             Act();
             Check();
             if (mDriver->HasQuit()) {
@@ -161,7 +162,9 @@ void Monkey::Launch() {
                             .language = mPlan.language,
                             .size = mPlan.size,
                             .fps = mPlan.fps,
-                            .now = mNow});
+                            .now = mNow,
+                            .phone = mPlan.phone});
+    mJavaMendsAt.reset();
     ++mOutcome.launches;
     ChangeAds();
     Note(fmt::format("launch at {}", ToString(mNow)));
@@ -211,13 +214,14 @@ void Monkey::MakeLate() {
 
 void Monkey::Act() {
     using Action = void (Monkey::*)();
-    static constexpr std::pair<int, Action> kActions[] = {
+    const std::pair<int, Action> actions[] = {
         {30, &Monkey::TapButton},
         {12, &Monkey::TapPoint},
         {8, &Monkey::DoubleTap},
         {12, &Monkey::Drag},
         {4, &Monkey::Hold},
         {5, &Monkey::ChangeAds},
+        {mPlan.phone ? 3 : 0, &Monkey::BreakJava},
         {4, &Monkey::LoseFocus},
         {10, &Monkey::PlayABit},
         {1, &Monkey::Relaunch},
@@ -225,14 +229,14 @@ void Monkey::Act() {
         {7, nullptr},  // a pause
     };
     int total = 0;
-    for (const auto& [weight, action] : kActions) total += weight;
+    for (const auto& [weight, action] : actions) total += weight;
     int pick = UniformInt(0, total - 1);
     size_t chosen = 0;
-    while (pick >= kActions[chosen].first) pick -= kActions[chosen++].first;
+    while (pick >= actions[chosen].first) pick -= actions[chosen++].first;
     ++mOutcome.actions;
 
-    if (kActions[chosen].second) return (this->*kActions[chosen].second)();
-    if (chosen == std::size(kActions) - 2) {
+    if (actions[chosen].second) return (this->*actions[chosen].second)();
+    if (chosen == std::size(actions) - 2) {
         Note("back");
         return mDriver->Back();
     }
@@ -320,6 +324,24 @@ void Monkey::ChangeAds() {
     mDriver->SetAds(static_cast<Driver::Ads>(mode), seconds);
 }
 
+void Monkey::BreakJava() {
+    const std::vector<std::string> methods = Phone::Methods();
+    const bool every = Chance(0.3);
+    const std::string method = every ? "" : methods.at(static_cast<size_t>(UniformInt(0, std::ssize(methods) - 1)));
+    const float seconds = Chance(0.5) ? Uniform(0.5f, 10) : Uniform(10, 120);
+    Note(fmt::format("java fault {} for {:.1f} s", every ? "(every method)" : method, seconds));
+    mDriver->FaultJava(every ? std::vector<std::string>{} : std::vector{method});
+    mJavaMendsAt = Time::RealNow() + seconds;
+    ++mOutcome.javaFaults;
+}
+
+void Monkey::MendJavaWhenDue() {
+    if (!mJavaMendsAt || Time::RealNow() < *mJavaMendsAt) return;
+    Note("java ok");
+    mDriver->HealJava();
+    mJavaMendsAt.reset();
+}
+
 void Monkey::LoseFocus() {
     const float seconds = Chance(0.5) ? 0 : Uniform(0, 10);
     Note(fmt::format("focus off for {:.2f} s", seconds));
@@ -371,6 +393,7 @@ void Monkey::GoBackToARun() {
     mDriver->Focus(true);
     mDriver->SetAds(Driver::Ads::None);
     for (int glance = 0; !AtHome(); ++glance) {
+        MendJavaWhenDue();
         if (glance == kMostGlances)
             throw Error("no way back to the home screen from the {} with [{}]", Scenes::Current(),
                         Join(OpenPopups(), ", "));

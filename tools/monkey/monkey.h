@@ -33,6 +33,8 @@ struct Plan {
     float seconds = 600;               ///< of the monkey's own play, before the way back to a run
     DateTime now;                      ///< the calendar clock at the first launch
     bool trace = false;                ///< print every action as it is done
+    /// Over the phone's own bridge, whose Java the monkey makes fail for a while now and then.
+    bool phone = false;
 };
 
 /// How an episode went. `fault` is empty when it went well.
@@ -42,6 +44,7 @@ struct Outcome {
     int actions = 0;
     int launches = 0;
     std::string finalRun;  ///< how the closing run went: "won", "lost" or "started"
+    int javaFaults = 0;    ///< planted
 };
 
 /// Draws an episode's plan from the seed. Unless told, even episodes start fresh and odd ones late.
@@ -68,6 +71,9 @@ private:
     void Drag();
     void Hold();
     void ChangeAds();
+    /// One Java method, or every one, fails for a while.
+    void BreakJava();
+    void MendJavaWhenDue();
     void LoseFocus();
     void PlayABit();
     void Relaunch();
@@ -91,7 +97,8 @@ private:
     Outcome mOutcome;
     double mEarlierSeconds = 0;  // of the launches before this one
     uint64_t mLaunchSeed = 0;
-    DateTime mNow;  // the calendar clock at the next launch
+    DateTime mNow;                       // the calendar clock at the next launch
+    std::optional<double> mJavaMendsAt;  // real seconds of this launch
 };
 
 }  // namespace monkey

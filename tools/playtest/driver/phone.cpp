@@ -55,6 +55,10 @@ void Phone::Heal() {
     StandIn().Call("Heal");
 }
 
+std::vector<std::string> Phone::Methods() {
+    return Split(StandIn().CallString("Methods"), "\n");
+}
+
 std::vector<AnalyticsEvent> Phone::TakeEvents() {
     std::vector<AnalyticsEvent> events;
     for (const std::string& line : Split(StandIn().CallString("TakeEvents"), "\n")) {

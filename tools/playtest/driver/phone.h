@@ -30,6 +30,8 @@ public:
     static void Fault(const std::vector<std::string>& methods);
     /// Ends every planted fault.
     static void Heal();
+    /// Those that the game may call, in order.
+    static std::vector<std::string> Methods();
     /// The events that reached Java, in order. Parameters that read as whole numbers are numbers.
     static std::vector<AnalyticsEvent> TakeEvents();
 

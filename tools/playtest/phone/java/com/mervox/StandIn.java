@@ -1,5 +1,7 @@
 package com.mervox;
 
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashMap;
@@ -9,6 +11,7 @@ import java.util.Map;
 import java.util.Random;
 import java.util.Set;
 import java.util.stream.Collectors;
+import java.util.stream.Stream;
 
 /** The hold of tests and of playtest's phone on the two stand-in classes: what they were asked, and what they answer. */
 public final class StandIn {
@@ -41,6 +44,16 @@ public final class StandIn {
     public static void Fault(String method) {
         if (method.isEmpty()) everyMethodFails = true;
         else faults.add(method);
+    }
+
+    /** The methods of the two stand-in classes that the game may call, one a line. */
+    public static String Methods() {
+        return Stream.of(UBridge.class, AppActivity.class)
+                .flatMap(type -> Arrays.stream(type.getDeclaredMethods()))
+                .filter(method -> !Modifier.isNative(method.getModifiers()) && Modifier.isPublic(method.getModifiers()))
+                .map(Method::getName)
+                .sorted()
+                .collect(Collectors.joining("\n"));
     }
 
     /** Ends every fault that Fault planted. */

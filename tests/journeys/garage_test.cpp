@@ -139,6 +139,72 @@ TEST_F(GarageJourney, ALevelPaidForAfterTheGarageWasEnteredAgainShowsInTheGarage
     }
 }
 
+TEST_F(GarageJourney, ALevelPaidAfterTheGarageWasLeftReachesTheCarAndTheUpgradeBarOfTheBattle) {
+    constexpr float kDamage = 50;
+    PrefsStore::SetInt("LevelIndex", 2);  // The first level's home screen offers no upgrades.
+    SkipLessons();
+    Relaunch();
+    mGame->Boot();
+    const StoreTemplate& glove = Offer("WLR3");
+    const auto health = [&](int level) { return LevelValue(glove.Weapon->HP_1, level); };
+    struct Asker {
+        const char* name;
+        std::function<void()> ask;
+        bool celebrates;  // the scene that asked does, and no other
+    };
+    const Asker askers[] = {
+        {"the garage, left since",
+         [&] {
+             EnterGarage();
+             Tap("WLR3/UpgradeBtn");
+             LeaveGarage();
+         },
+         false},
+        {"the home screen's upgrade bar", [&] { Choose("LRItem"); }, true},
+    };
+    Game().SetCashCount(0);
+    mGame->SetAds(Driver::Ads::Rewarded, kSlowAdvert);
+    for (const bool running : {false, true}) {
+        for (const Asker& asker : askers) {
+            const std::string when = fmt::format("{}, {}", asker.name, running ? "during a run" : "at home");
+            LoadingScene::GotoScene(kGameScene);
+            AwaitReload();
+            const int level = CarStuffsHelper::GetLevel(glove);
+            asker.ask();
+            if (running) {
+                mGame->Down(Road());
+                mGame->Up();
+                Scene().Host().BeAttacked(kDamage, nullptr);
+            }
+            ASSERT_EQ(CarStuffsHelper::GetLevel(glove), level) << when << ": the advert is still pending";
+            const float hp = Scene().Host().HP;
+            mGame->TakeSounds();
+            ASSERT_TRUE(mGame->RunUntil([&] { return CarStuffsHelper::GetLevel(glove) > level; })) << when;
+            mGame->Frame();
+
+            EXPECT_EQ(std::ranges::count(mGame->TakeSounds(), "1012"), asker.celebrates ? 1 : 0) << when;
+            EXPECT_EQ(bool(FindNode("levelup")), asker.celebrates) << when;
+            EXPECT_EQ(Mounted("Left"), fmt::format("{} {}", glove.Weapon->key, level + 1)) << when;
+            const int raised = ToInt(std::round(hp - health(level) + health(level + 1)));
+            EXPECT_EQ(ToInt(std::round(Scene().Host().HP)), raised) << when << ", keeping the damage taken";
+            EXPECT_EQ(TextOf("LRItem/LevelLabel"), StringTemplate::Text("@3003", level + 1)) << when;
+
+            if (!running) {
+                mGame->Down(Road());
+                mGame->Up();
+            }
+            mGame->Wait(0.5f);
+            EXPECT_EQ(TextOf("HPBase/HPLabel"), std::to_string(raised)) << when;
+            EXPECT_EQ(Mounted("Left"), fmt::format("{} {}", glove.Weapon->key, level + 1)) << when;
+            mGame->TakeEvents();
+            Scene().Map().onGameCompleted();
+            const std::vector<EventParams> won = TakeLevelEvents();
+            ASSERT_FALSE(won.empty()) << when;
+            EXPECT_EQ(won.back().Find("playerWeaponLevel")->Text(), fmt::format("1_{}_1", level + 1)) << when;
+        }
+    }
+}
+
 TEST_F(GarageJourney, WhileAnAdvertIsPendingNoOtherAdvertButtonAnswersAndAfterItsResultAllDo) {
     const StoreTemplate &glove = Offer("WLR3"), &rockets = Offer("WT2");
     CarStuffsHelper::SetOpen(*rockets.Weapon);

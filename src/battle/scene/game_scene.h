@@ -182,6 +182,8 @@ private:
     void ShowHP(int hp);
     void ShowBonusTip();
     void WeaponLevelUpEffectCallback();
+    /// Whichever screen asked for the level; the upgrade bar has given it to the car.
+    void OnLevelStored();
 
     int mShownHP = 0;
 

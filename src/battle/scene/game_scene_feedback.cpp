@@ -96,6 +96,11 @@ void GameScene::AddHealth() {
     DoHPHeartAction();
 }
 
+// Only a run shows the car's hit points; the home screen's are read as the run begins.
+void GameScene::OnLevelStored() {
+    if (mIsPlayingGame) DoHPHeartAction();
+}
+
 // ---- Hits and kills ----
 
 void GameScene::ShowDeduct(bool isHost, Vec3 pos, std::string_view text, float delay, bool isAdd) {

@@ -1,5 +1,6 @@
 #include "app/boot/game_application.h"
 #include "app/state/car_helpers.h"
+#include "app/state/car_stuffs_helper.h"
 #include "app/state/challenge_manager.h"
 #include "app/state/tutorial_helper.h"
 #include "battle/scene/follow_camera.h"
@@ -76,6 +77,8 @@ void GameScene::OnCreate() {
     AddLevelMarkLayer();
     AddKillLayer();
     AddUpgradeLayer();
+    // After the bar's own, which gives the car the level.
+    CarStuffsHelper::LevelStored->Add(*this, [this](const StoreTemplate&) { OnLevelStored(); });
     RefreshCurrencyCount();
     RefreshSignDot();
     RefreshNewDot();
@@ -177,6 +180,7 @@ void GameScene::AddCar(Vec3 position) {
     mHost->HostBeAttacked.Add(Call(&GameScene::HostBeAttacked));
     mHost->ToStatic(0);
     mHost->DoIdleAction();
+    if (mUpgradeLayer) mUpgradeLayer->SetHost(*mHost);
     RefreshSkillBtn();
 }
 

@@ -23,6 +23,7 @@ UpgradeLayer& UpgradeLayer::Create(BattleScene& gs, Node& parent, CarHost& host,
 void UpgradeLayer::OnViewCreated() {
     for (int slot = 0; slot < std::ssize(mItems); ++slot)
         OnClick(mItems[slot].button, [this, slot] { OnItemClicked(slot); });
+    CarStuffsHelper::LevelStored->Add(*this, [this](const StoreTemplate& offer) { OnLevelStored(offer); });
 }
 
 void UpgradeLayer::UpdatePanel() {
@@ -41,6 +42,10 @@ void UpgradeLayer::UpdatePanel() {
         RefreshItem(item);
         if (item.IsOffered() && item.upgrade.NeedAds) item.button->StartTrackState();
     }
+}
+
+void UpgradeLayer::SetHost(CarHost& host) {
+    mHost = host;
 }
 
 void UpgradeLayer::RefreshItem(Item& item) {
@@ -64,25 +69,24 @@ void UpgradeLayer::OnItemClicked(int slot) {
     const Item& item = mItems[slot];
     if (item.IsTrial) return;
     if (item.upgrade.IsMaxLevel) return MaxLevelCallback(kWeaponGroups[slot]);
-
-    const auto show = [offer = item.offer](bool spentCash) {
-        // After a slow advert this may be the bar of a later load, whose car was built with the old level.
-        if (const Ref<UpgradeLayer> bar = Instance()) bar->ShowUpgrade(*offer, spentCash);
-    };
-    WeaponUpgrade::Buy(*this, *item.offer, "homePage", {GameManager::getInstance(), show});
+    WeaponUpgrade::Buy(*this, *item.offer, "homePage", {*this, [this](bool spentCash) { ShowUpgrade(spentCash); }});
 }
 
-void UpgradeLayer::ShowUpgrade(const StoreTemplate& offer, bool spentCash) {
-    Item& upgraded = mItems[offer.Slot];
-    if (upgraded.offer != &offer) return;
+// Whichever screen asked for it: this bar, a garage left since, or the bar of an earlier load whose advert paid late,
+// perhaps after the run has begun. The car takes the level only if it carries that weapon.
+void UpgradeLayer::OnLevelStored(const StoreTemplate& offer) {
+    for (Item& item : mItems)
+        if (item.offer == &offer) RefreshItem(item);
+    // A wreck takes nothing; a revive builds the next car with the stored levels.
+    if (mHost && !mHost->die && mHost->Fitted().at(offer.Slot) == offer.Index) mHost->AddSlotLevel(offer.Slot);
+}
+
+// The item and the car have the level already (OnLevelStored). Spent cash may turn the other prices into adverts.
+void UpgradeLayer::ShowUpgrade(bool spentCash) {
     if (spentCash) {
         mGameScene->RefreshCurrencyCount();
         for (Item& item : mItems) RefreshItem(item);
-    } else {
-        RefreshItem(upgraded);
     }
-    if (!mHost) return;  // The run has started meanwhile, and the car has been wrecked.
-    mHost->AddSlotLevel(offer.Slot);
     LevelUpEffCallback();
 }
 

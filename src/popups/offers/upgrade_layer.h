@@ -14,7 +14,8 @@ class CarHost;
 namespace popups {
 
 /// The home screen's row of the three fitted weapons. A tap raises one by a level: for cash, or for an advert when the
-/// cash is short. It has no dimmer, and stays until its scene goes.
+/// cash is short. It has no dimmer, and stays until its scene goes. Every level stored while it lives, whichever screen
+/// asked for it, shows on its item and on its car; only a level that it asked for itself is celebrated.
 class UpgradeLayer final : public SinglePopup<UpgradeLayer> {
 public:
     /// `maxLevelCb` gets "WFR", "WLR" or "WT" when a weapon at its top level is tapped. Show it with `eNormalFade`.
@@ -23,6 +24,8 @@ public:
 
     /// Reads the fitted weapons afresh. An item that has been hidden stays hidden.
     void UpdatePanel();
+    /// The car that takes the levels: a revive brings a new one.
+    void SetHost(CarHost& host);
 
     /// 0 for an item that is not offered, and `CarStuffsHelper::kTrialLevel` for the weapon on trial.
     int WeaponLevelFR() const { return mItems[kSlotFR].upgrade.WeaponLevel; }
@@ -43,7 +46,8 @@ private:
     void OnViewCreated() override;
     static void RefreshItem(Item& item);
     void OnItemClicked(int slot);
-    void ShowUpgrade(const StoreTemplate& offer, bool spentCash);
+    void OnLevelStored(const StoreTemplate& offer);
+    void ShowUpgrade(bool spentCash);
 
     Ref<BattleScene> mGameScene;
     Ref<CarHost> mHost;

@@ -12,9 +12,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Phone : public BattleJourney {
+class PhoneJourney : public BattleJourney {
 protected:
-    Phone() {
+    PhoneJourney() {
         mOptions.phone = true;
         Relaunch();
     }
@@ -59,15 +59,15 @@ protected:
     }
 };
 
-TEST_F(Phone, AWeaponBoughtWhileEveryJavaMethodFailsKeepsBothItsPriceAndItself) {
+TEST_F(PhoneJourney, AWeaponBoughtWhileEveryJavaMethodFailsKeepsBothItsPriceAndItself) {
     BuyTheDrillWhileFailing({});
 }
 
-TEST_F(Phone, AWeaponBoughtWhileAnalyticsFailKeepsBothItsPriceAndItself) {
+TEST_F(PhoneJourney, AWeaponBoughtWhileAnalyticsFailKeepsBothItsPriceAndItself) {
     BuyTheDrillWhileFailing({"AnalyticsCustom"});
 }
 
-TEST_F(Phone, AWonLevelGoesOnToTheNextWhicheverWayIsTaken) {
+TEST_F(PhoneJourney, AWonLevelGoesOnToTheNextWhicheverWayIsTaken) {
     // A level of cash and a bonus level of diamonds, which are paid on the way out.
     for (const auto [level, way] : {std::pair{6, "NextBtn"}, {5, "DiamondNoThanksBtn"}}) {
         SCOPED_TRACE(way);
@@ -83,7 +83,7 @@ TEST_F(Phone, AWonLevelGoesOnToTheNextWhicheverWayIsTaken) {
     }
 }
 
-TEST_F(Phone, ADeathsNoThanksRestartsTheLevel) {
+TEST_F(PhoneJourney, ADeathsNoThanksRestartsTheLevel) {
     BootBroken();
     StartRun();
     EndRun(false);
@@ -91,7 +91,7 @@ TEST_F(Phone, ADeathsNoThanksRestartsTheLevel) {
     ExpectReloadOn(6);
 }
 
-TEST_F(Phone, TheChallengesConfirmGoesOn) {
+TEST_F(PhoneJourney, TheChallengesConfirmGoesOn) {
     const auto& levels = ChallengeManager::instance().currentTheme().LevelsList;
     for (const LevelInfoTemplate* level : levels) PracticeRoad().Replace(*level);
     BootOnLevel(10);
@@ -108,7 +108,7 @@ TEST_F(Phone, TheChallengesConfirmGoesOn) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
-TEST_F(Phone, ARewardedButtonSaysNoneIsReadyAndPaysOnceJavaAnswersAgain) {
+TEST_F(PhoneJourney, ARewardedButtonSaysNoneIsReadyAndPaysOnceJavaAnswersAgain) {
     BootBroken();
     StartRun();
     EndRun(false);
@@ -125,7 +125,7 @@ TEST_F(Phone, ARewardedButtonSaysNoneIsReadyAndPaysOnceJavaAnswersAgain) {
     EXPECT_FALSE(Game().IsDie);
 }
 
-TEST_F(Phone, AnInterstitialWaitsForItsCloseFromJava) {
+TEST_F(PhoneJourney, AnInterstitialWaitsForItsCloseFromJava) {
     BootOnLevel(6);
     SkipLessons();
     mGame->SetAds(Driver::Ads::Rewarded, 3);

@@ -22,6 +22,7 @@ UPGRADED = {"CashCount": 4700, "CarStuffsLevel_Plough": 2}
 SHARK = {**UPGRADED, "CarStuffsLevel_Plough": 3, "DiamondCount": 200, "CarOpenState_Shark": 1, "CarUnlockState_Shark": 1}
 BUZZ_SAW = {**SHARK, "UnlockState_BuzzSaw": 1, "WeaponOpenState_BuzzSaw": 1}
 SIGNED_IN = {"CarUnlockState_H0007": 1, "CarOpenState_H0007": 1, "__signin__times__": 5}
+PAID_OUT = {"Flag": 4, "CashCount": 1270, "DiamondCount": 105}
 
 # (round, what the kill left beyond the store the round began with, status, what the verdict says)
 CASES = [
@@ -59,6 +60,12 @@ CASES = [
      HALF + "the gift box: DiamondCount 100 -> 150, and not attGiftpackRewardsGetted None -> 1"),
     ("signin_item_then_gift_box", {**SIGNED_IN, "DiamondCount": 150, "attGiftpackRewardsGetted": 1}, HOLDS,
      "after step 2 of 2"),
+    # The results pay their flag, cash and carriers' diamonds as they open; the gift after them is a tap of its own.
+    ("results", PAID_OUT, HOLDS, "after step 1 of 2"),
+    ("results", {"Flag": 4, "CashCount": 1270}, FAILS,
+     HALF + "a results payout: Flag 3 -> 4, CashCount 1000 -> 1270, and not DiamondCount 100 -> 105"),
+    ("results", {"Flag": 4}, FAILS, HALF + "a results payout: Flag 3 -> 4, and not CashCount"),
+    ("results", {**PAID_OUT, "CashCount": 1470}, HOLDS, "after step 2 of 2"),
     # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
     ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
 ]

@@ -88,26 +88,44 @@ class JudgeOfKeptRounds(unittest.TestCase):
                 self.assertTrue(judged.stdout.startswith("holds: " if status == HOLDS else "fails: "), judged.stdout)
 
     def test_a_store_that_cannot_be_read_back_fails(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            folder = Path(scratch) / "torn"
-            shutil.copytree(HERE / "rounds/drill_then_signin", folder)
-            (folder / "after").mkdir()
-            (folder / "after/prefs.json").write_text('{"CashCount": 10')
-            judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
-            self.assertEqual(judged.returncode, FAILS, judged.stdout)
-            self.assertIn("prefs.json cannot be read back", judged.stdout)
-
-    def test_a_folder_that_holds_no_round_is_named_and_judged_neither_way(self):
-        for broken in ("before.json", "events.json"):
-            with self.subTest(broken=broken), tempfile.TemporaryDirectory() as scratch:
+        # What the kill left is the store on trial: torn or not an object, it fails as a store, not as a folder.
+        for text, verdict in [('{"CashCount": 10', "prefs.json cannot be read back"), ("[1]", "prefs.json holds no object")]:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as scratch:
                 folder = Path(scratch) / "torn"
                 shutil.copytree(HERE / "rounds/drill_then_signin", folder)
-                (folder / broken).write_text("[{")
+                (folder / "after").mkdir()
+                (folder / "after/prefs.json").write_text(text)
                 judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
-                self.assertEqual(judged.returncode, 2, judged.stdout)
+                self.assertEqual(judged.returncode, FAILS, judged.stdout)
+                self.assertIn(verdict, judged.stdout)
+
+    def test_a_folder_that_holds_no_round_is_named_and_judged_neither_way(self):
+        # (what is broken, what it holds instead: None when it is not there)
+        for broken, text in [
+            ("before.json", "[{"),
+            ("events.json", "[{"),
+            ("before.json", "[]"),
+            ("events.json", '{"name": "quilbo_game_moneyflow", "params": {}}'),
+            ("events.json", '[{"name": "quilbo_game_unlock", "params": {"unlockid": "Drill"}}]'),
+            ("events.json", '[{"name": "quilbo_game_moneyflow", "params": {"moneytype": "gold", "moneyleft": 5, '
+                            '"reason": "Finish"}}]'),
+            ("events.json", '["quilbo_game_moneyflow"]'),
+            ("after", None),
+        ]:
+            with self.subTest(broken=broken, text=text), tempfile.TemporaryDirectory() as scratch:
+                folder = Path(scratch) / "torn"
+                shutil.copytree(HERE / "rounds/drill_then_signin", folder)
+                (folder / "after").mkdir()
+                (folder / "after/prefs.json").write_text("{}")
+                if text is None:
+                    shutil.rmtree(folder / broken)
+                else:
+                    (folder / broken).write_text(text)
+                judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
+                self.assertEqual(judged.returncode, 2, judged.stdout + judged.stderr)
                 self.assertEqual(judged.stdout, "")
                 self.assertIn(f"{folder / broken} cannot be read", judged.stderr)
-
+                self.assertNotIn("Traceback", judged.stderr)
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:

@@ -66,6 +66,10 @@ CASES = [
      HALF + "a results payout: Flag 3 -> 4, CashCount 1000 -> 1270, and not DiamondCount 100 -> 105"),
     ("results", {"Flag": 4}, FAILS, HALF + "a results payout: Flag 3 -> 4, and not CashCount"),
     ("results", {**PAID_OUT, "CashCount": 1470}, HOLDS, "after step 2 of 2"),
+    # The results put a car on sale, and its page then takes it for the adverts banked: two steps, not one deal.
+    ("sale_then_exchange", {"CarOpenState_H0003": 1}, HOLDS, "after step 1 of 2"),
+    ("sale_then_exchange", {"CarOpenState_H0003": 1, "CarUnlockState_H0003": 1}, HOLDS, "after step 2 of 2"),
+    ("sale_then_exchange", {"CarUnlockState_H0003": 1}, FAILS, "no state the game passed through"),
     # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
     ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
 ]

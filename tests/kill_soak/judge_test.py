@@ -22,6 +22,7 @@ UPGRADED = {"CashCount": 4700, "CarStuffsLevel_Plough": 2}
 SHARK = {**UPGRADED, "CarStuffsLevel_Plough": 3, "DiamondCount": 200, "CarOpenState_Shark": 1, "CarUnlockState_Shark": 1}
 BUZZ_SAW = {**SHARK, "UnlockState_BuzzSaw": 1, "WeaponOpenState_BuzzSaw": 1}
 SIGNED_IN = {"CarUnlockState_H0007": 1, "CarOpenState_H0007": 1, "__signin__times__": 5}
+PAID_OUT = {"Flag": 4, "CashCount": 1270, "DiamondCount": 105}
 
 # (round, what the kill left beyond the store the round began with, status, what the verdict says)
 CASES = [
@@ -59,6 +60,16 @@ CASES = [
      HALF + "the gift box: DiamondCount 100 -> 150, and not attGiftpackRewardsGetted None -> 1"),
     ("signin_item_then_gift_box", {**SIGNED_IN, "DiamondCount": 150, "attGiftpackRewardsGetted": 1}, HOLDS,
      "after step 2 of 2"),
+    # The results pay their flag, cash and carriers' diamonds as they open; the gift after them is a tap of its own.
+    ("results", PAID_OUT, HOLDS, "after step 1 of 2"),
+    ("results", {"Flag": 4, "CashCount": 1270}, FAILS,
+     HALF + "a results payout: Flag 3 -> 4, CashCount 1000 -> 1270, and not DiamondCount 100 -> 105"),
+    ("results", {"Flag": 4}, FAILS, HALF + "a results payout: Flag 3 -> 4, and not CashCount"),
+    ("results", {**PAID_OUT, "CashCount": 1470}, HOLDS, "after step 2 of 2"),
+    # The results put a car on sale, and its page then takes it for the adverts banked: two steps, not one deal.
+    ("sale_then_exchange", {"CarOpenState_H0003": 1}, HOLDS, "after step 1 of 2"),
+    ("sale_then_exchange", {"CarOpenState_H0003": 1, "CarUnlockState_H0003": 1}, HOLDS, "after step 2 of 2"),
+    ("sale_then_exchange", {"CarUnlockState_H0003": 1}, FAILS, "no state the game passed through"),
     # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
     ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
 ]
@@ -81,26 +92,44 @@ class JudgeOfKeptRounds(unittest.TestCase):
                 self.assertTrue(judged.stdout.startswith("holds: " if status == HOLDS else "fails: "), judged.stdout)
 
     def test_a_store_that_cannot_be_read_back_fails(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            folder = Path(scratch) / "torn"
-            shutil.copytree(HERE / "rounds/drill_then_signin", folder)
-            (folder / "after").mkdir()
-            (folder / "after/prefs.json").write_text('{"CashCount": 10')
-            judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
-            self.assertEqual(judged.returncode, FAILS, judged.stdout)
-            self.assertIn("prefs.json cannot be read back", judged.stdout)
-
-    def test_a_folder_that_holds_no_round_is_named_and_judged_neither_way(self):
-        for broken in ("before.json", "events.json"):
-            with self.subTest(broken=broken), tempfile.TemporaryDirectory() as scratch:
+        # What the kill left is the store on trial: torn or not an object, it fails as a store, not as a folder.
+        for text, verdict in [('{"CashCount": 10', "prefs.json cannot be read back"), ("[1]", "prefs.json holds no object")]:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as scratch:
                 folder = Path(scratch) / "torn"
                 shutil.copytree(HERE / "rounds/drill_then_signin", folder)
-                (folder / broken).write_text("[{")
+                (folder / "after").mkdir()
+                (folder / "after/prefs.json").write_text(text)
                 judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
-                self.assertEqual(judged.returncode, 2, judged.stdout)
+                self.assertEqual(judged.returncode, FAILS, judged.stdout)
+                self.assertIn(verdict, judged.stdout)
+
+    def test_a_folder_that_holds_no_round_is_named_and_judged_neither_way(self):
+        # (what is broken, what it holds instead: None when it is not there)
+        for broken, text in [
+            ("before.json", "[{"),
+            ("events.json", "[{"),
+            ("before.json", "[]"),
+            ("events.json", '{"name": "quilbo_game_moneyflow", "params": {}}'),
+            ("events.json", '[{"name": "quilbo_game_unlock", "params": {"unlockid": "Drill"}}]'),
+            ("events.json", '[{"name": "quilbo_game_moneyflow", "params": {"moneytype": "gold", "moneyleft": 5, '
+                            '"reason": "Finish"}}]'),
+            ("events.json", '["quilbo_game_moneyflow"]'),
+            ("after", None),
+        ]:
+            with self.subTest(broken=broken, text=text), tempfile.TemporaryDirectory() as scratch:
+                folder = Path(scratch) / "torn"
+                shutil.copytree(HERE / "rounds/drill_then_signin", folder)
+                (folder / "after").mkdir()
+                (folder / "after/prefs.json").write_text("{}")
+                if text is None:
+                    shutil.rmtree(folder / broken)
+                else:
+                    (folder / broken).write_text(text)
+                judged = subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
+                self.assertEqual(judged.returncode, 2, judged.stdout + judged.stderr)
                 self.assertEqual(judged.stdout, "")
                 self.assertIn(f"{folder / broken} cannot be read", judged.stderr)
-
+                self.assertNotIn("Traceback", judged.stderr)
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:

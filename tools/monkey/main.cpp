@@ -127,5 +127,6 @@ int main(int argc, char** argv) {
     Log::SetLevel(LogLevel::Error);
     bool clean = false;
     Guard("monkey", [&] { clean = Play(settings); });
+    sSettings = nullptr;  // the checks at exit come after the settings are gone, and no episode is to blame
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
 }

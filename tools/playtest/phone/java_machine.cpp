@@ -12,13 +12,22 @@ extern "C" const char* __asan_default_options() {
     return "handle_segv=0";
 }
 
+// Nor does it free all that it takes, or keep a pointer to it where the leak check looks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\n";
+}
+
 namespace {
 
 engine::JavaClass StartMachine() {
     // The machine checks every JNI call, and leaves no files behind.
-    std::string texts[] = {
-        "-Djava.class.path=" STAND_IN_JAR, "-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData",
-        "-XX:+DisplayVMOutputToStderr"};
+    std::string texts[] = {"-Djava.class.path=" STAND_IN_CLASSES,
+                           "-Xcheck:jni",
+                           "-Xint",
+                           "-Xmx32m",
+                           "-XX:+UseSerialGC",
+                           "-XX:-UsePerfData",
+                           "-XX:+DisplayVMOutputToStderr"};
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) options.push_back({.optionString = text.data()});
     JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

@@ -12,11 +12,6 @@ extern "C" const char* __asan_default_options() {
     return "handle_segv=0";
 }
 
-// Nor does it free all that it takes, or keep a pointer to it where the leak check looks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\n";
-}
-
 namespace {
 
 engine::JavaClass StartMachine() {

@@ -10,12 +10,16 @@ NativeClass::NativeClass(std::string_view name) : mName(name) {
     }
 }
 
+const JavaClass& NativeClass::Class(std::string_view method) const {
+    if (!mClass) throw Error("{}.{}: the class is missing", mName, method);
+    return *mClass;
+}
+
 template <class Result, class Work>
 std::optional<Result> NativeClass::Try(std::string_view method, Work&& work) const {
     const auto failing = mFailing.find(method);
     try {
-        if (!mClass) throw Error("{}.{}: the class is missing", mName, method);
-        Result result = work(*mClass);
+        Result result = work(Class(method));
         if (failing != mFailing.end()) {
             Log::Info("{}.{} answers again", mName, method);
             mFailing.erase(failing);
@@ -31,18 +35,21 @@ std::optional<Result> NativeClass::Try(std::string_view method, Work&& work) con
     }
 }
 
-bool NativeClass::Call(std::string_view method, Arguments arguments) const {
+bool NativeClass::Reaches(std::string_view method, const std::function<void(const JavaClass&)>& work) const {
     return Try<bool>(method,
                      [&](const JavaClass& java) {
-                         java.Call(method, arguments);
+                         work(java);
                          return true;
                      })
         .has_value();
 }
 
+bool NativeClass::Call(std::string_view method, Arguments arguments) const {
+    return Reaches(method, [&](const JavaClass& java) { java.Call(method, arguments); });
+}
+
 void NativeClass::CallOrRaise(std::string_view method, Arguments arguments) const {
-    if (!mClass) throw Error("{}.{}: the class is missing", mName, method);
-    mClass->Call(method, arguments);
+    Class(method).Call(method, arguments);
 }
 
 bool NativeClass::CallBool(std::string_view method, Arguments arguments) const {
@@ -55,12 +62,7 @@ std::string NativeClass::CallString(std::string_view method, Arguments arguments
 }
 
 bool NativeClass::AcceptMessages(std::string_view method) const {
-    return Try<bool>(method,
-                     [&](const JavaClass& java) {
-                         java.AcceptMessages(method);
-                         return true;
-                     })
-        .has_value();
+    return Reaches(method, [&](const JavaClass& java) { java.AcceptMessages(method); });
 }
 
 }  // namespace app

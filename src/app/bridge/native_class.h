@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,10 @@ public:
     bool AcceptMessages(std::string_view method) const;
 
 private:
+    /// Raises an error when the class is missing.
+    const JavaClass& Class(std::string_view method) const;
+    /// Whether `work` ran to its end; `Try` for a call without a result.
+    bool Reaches(std::string_view method, const std::function<void(const JavaClass&)>& work) const;
     template <class Result, class Work>
     std::optional<Result> Try(std::string_view method, Work&& work) const;
 

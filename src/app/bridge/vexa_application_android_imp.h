@@ -134,15 +134,9 @@ public:
     void GetRealNameVerifiedInfo() override { UBridge().Call("GetRealNameVerifiedInfo"); }
     void RegisterAntiAddictionService() override { UBridge().Call("RegisterAntiAddictionService"); }
 
-    // The phone asks for no tracking permission: the bridge's own answers, whatever `Base` says.
+    // The phone allows tracking, as the bridge's own answer has it, though the desktop's below it in playtest reads
+    // its store. The other tracking and settings calls no bridge overrides.
     bool appTrackingTransparencyEnable() const override { return VexaApplication::appTrackingTransparencyEnable(); }
-    bool NeedRequestAppTrackingTransparencyAuthorization(bool review) override {
-        return VexaApplication::NeedRequestAppTrackingTransparencyAuthorization(review);
-    }
-    void RequestAppTrackingTransparencyAuthorization(const Callback<>& callback) override {
-        VexaApplication::RequestAppTrackingTransparencyAuthorization(callback);
-    }
-    void GotoAppSettings() override { VexaApplication::GotoAppSettings(); }
 
 protected:
     void OnCreate() override {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include "monkey/monkey.h"
 
@@ -51,15 +52,16 @@ void PrintTrail() {
     for (const std::string& step : Monkey::Trail()) std::fprintf(stderr, "  %s\n", step.c_str());
 }
 
-/// The process dies: say what led there.
+/// The process dies: say what led there, once.
 void OnDeath() {
-    if (!sSettings) return;
+    static bool told = false;
+    if (!sSettings || std::exchange(told, true)) return;
     std::fprintf(stderr, "\nmonkey: died in episode %d; again: %s\n", sEpisode, Replay(*sSettings, sEpisode).c_str());
     PrintTrail();
     std::fflush(stderr);
 }
 
-[[maybe_unused]] void OnSignal(int signal) {
+void OnSignal(int signal) {
     OnDeath();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -125,8 +127,12 @@ int main(int argc, char** argv) {
 
     sSettings = &settings;
 #ifdef MONKEY_SANITIZED
+    // The sanitizers report a crash and then call this. An abort they leave alone, and a Java machine's own report of
+    // a crash in its code ends in one.
     __sanitizer_set_death_callback(OnDeath);
+    std::signal(SIGABRT, OnSignal);
 #else
+    // Set before a Java machine starts, which passes on the signals that are not its own.
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnSignal);
 #endif
     Log::SetLevel(LogLevel::Error);

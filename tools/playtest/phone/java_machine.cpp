@@ -7,11 +7,6 @@
 
 #include "engine/base/error.h"
 
-// A Java machine causes segmentation faults on purpose, and handles them itself.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0";
-}
-
 namespace {
 
 engine::JavaClass StartMachine() {

@@ -1,5 +1,4 @@
 #include "app/bridge/vexa_application_android_imp.h"
-#include "engine/platform/activity.h"
 #include "engine/store/prefs_store.h"
 #include "playtest/phone/java_machine.h"
 #include "support/engine_test.h"
@@ -258,6 +257,7 @@ TEST_F(Android, WhenJavaFailsTheGameGoesOnAsWithoutThatService) {
         [&] { b.SendEmail("a", "b", "c"), b.WriteText2Pasteboard("x"), b.QuitApp(); },
         [&] { b.Login(), b.ReportScoreToLeaderboard(1, "top"), b.GetRealNameVerifiedInfo(); },
         [&] { b.RegisterAntiAddictionService(); },
+        [] { CallActivity("com.mervox.AppActivity", "JumpLeisureSubject"); },
     };
     for (int round = 0; round < 2; ++round) {
         for (const auto& send : sends) EXPECT_NO_THROW(send());
@@ -272,13 +272,14 @@ TEST_F(Android, WhenJavaFailsTheGameGoesOnAsWithoutThatService) {
     for (const std::string& call : Split(calls, " "))
         if (const size_t open = call.find('('); open != std::string::npos && open > 0)
             methods.insert(call.substr(0, open));
-    EXPECT_TRUE(methods.contains("AnalyticsCustomWithEventToken") && methods.contains("GetUDID")) << calls;
+    EXPECT_TRUE(methods.contains("AnalyticsCustomWithEventToken") && methods.contains("GetUDID") &&
+                methods.contains("JumpLeisureSubject"))
+        << calls;
     EXPECT_EQ(errors.Lines().size(), methods.size());
     for (const std::string& method : methods)
-        EXPECT_EQ(std::ranges::count_if(errors.Lines(),
-                                        [&](const std::string& line) {
-                                            return line.find("com.mervox.UBridge." + method + ":") != std::string::npos;
-                                        }),
+        EXPECT_EQ(std::ranges::count_if(
+                      errors.Lines(),
+                      [&](const std::string& line) { return line.find("." + method + ":") != std::string::npos; }),
                   1)
             << method;
     EXPECT_TRUE(errors.Contains("a planted fault"));

@@ -5,6 +5,7 @@
 #include "core/ui/tips.h"
 #include "journeys/battle_journey.h"
 #include "journeys/practice_road.h"
+#include "playtest/phone/java_machine.h"
 
 namespace playtest {
 namespace {
@@ -106,6 +107,34 @@ TEST_F(PhoneJourney, TheChallengesConfirmGoesOn) {
     AwaitReload();
     EXPECT_EQ(&Scene().Level(), levels.at(1));
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(PhoneJourney, APlantedFaultExcusesOnlyTheBoundarysOwnWordOfIt) {
+    BootBroken();
+    StartRun();
+    EndRun(false);
+    // The rewarded flow ends a show that Java failed to make as one with no advert, and says why.
+    mGame->HealJava();
+    mGame->FaultJava({"ShowIncentivizedAdForTag"});
+    Choose("DieLayer/AdsBtn");
+    EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@10001"));
+    EXPECT_THAT(mGame->Errors().Lines(), IsEmpty());
+
+    // A call into Java that escapes the boundary is the game's own error, whatever made it fail.
+    Guard("callback", [] { JavaClass("com.mervox.UBridge").Call("ShowIncentivizedAdForTag", {"Incentivized"}); });
+    EXPECT_THAT(mGame->Errors().Take(), ElementsAre(testing::StartsWith("callback: ")));
+}
+
+TEST_F(PhoneJourney, TheChannelButtonWhoseJavaFailsIsLoggedOnceAndDoesNothingElse) {
+    StandIn().Call("SetAnswer", {"GetChannel", "android_oppo"});
+    BootOnLevel(6);
+    SkipLessons();
+    mGame->FaultJava({"JumpLeisureSubject"});
+    const LogCapture errors;
+    for (int tap = 0; tap < 2; ++tap) Choose("OppoEnter");
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("com.mervox.AppActivity.JumpLeisureSubject: ")));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_FALSE(Scene().IsPlayingGame());
 }
 
 TEST_F(PhoneJourney, ARewardedButtonSaysNoneIsReadyAndPaysOnceJavaAnswersAgain) {

@@ -1,5 +1,7 @@
 #include "app/bridge/native_class.h"
 
+#include <map>
+
 namespace app {
 
 NativeClass::NativeClass(std::string_view name) : mName(name) {
@@ -28,7 +30,7 @@ std::optional<Result> NativeClass::Try(std::string_view method, Work&& work) con
     } catch (const std::exception& error) {
         // A method that keeps failing is told of once, and again only after it has worked in between.
         if (failing == mFailing.end()) {
-            Log::Error("A Java call failed, and the game goes on without it: {}", error.what());
+            Log::Error("{}{}", kFailed, error.what());
             mFailing.emplace(method);
         }
         return std::nullopt;
@@ -63,6 +65,16 @@ std::string NativeClass::CallString(std::string_view method, Arguments arguments
 
 bool NativeClass::AcceptMessages(std::string_view method) const {
     return Reaches(method, [&](const JavaClass& java) { java.AcceptMessages(method); });
+}
+
+void CallActivity(std::string_view className, std::string_view method) {
+    Log::Info("Native call: {}.{}", className, method);
+    if (!JavaClass::HasMachine()) return;
+    // One for each class, kept as long as the Java machine is, so that a call that keeps failing is told of once.
+    static std::map<std::string, NativeClass, std::less<>> classes;
+    auto found = classes.find(className);
+    if (found == classes.end()) found = classes.try_emplace(std::string(className), className).first;
+    found->second.Call(method);
 }
 
 }  // namespace app

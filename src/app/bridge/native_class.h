@@ -19,6 +19,9 @@ class NativeClass {
 public:
     using Arguments = JavaClass::Arguments;
 
+    /// How the error line of a failed call begins; the Java error follows.
+    static constexpr std::string_view kFailed = "A Java call failed, and the game goes on without it: ";
+
     /// `name` has dots: "com.mervox.UBridge". A class that cannot be found is logged, and every call of it fails.
     explicit NativeClass(std::string_view name);
 
@@ -47,5 +50,9 @@ private:
     std::optional<JavaClass> mClass;
     mutable std::set<std::string, std::less<>> mFailing;  // methods whose last call failed
 };
+
+/// Calls a static method, without arguments or a result, of a class of the app around the game, past the bridge. The
+/// desktop has no such app, so there it only logs the call. Like any call through a `NativeClass`, it never raises.
+void CallActivity(std::string_view className, std::string_view method);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/boot/loading_scene.h"
 #include "app/boot/message_agree.h"
+#include "app/bridge/native_class.h"
 #include "app/services/build_settings.h"
 #include "components.h"
 #include "core/sound/sample_sound_2d.h"
@@ -24,12 +25,19 @@ void AnswerRemoteParamsWith(const std::string& answer) {
     };
 }
 
+/// Whether the line is the boundary's own word that a planted fault failed a Java call: the line of `NativeClass`, or
+/// the rewarded flow's end of a show that Java failed to make. Whatever else a planted fault leads to is the game's own
+/// error, which let the failure through.
+bool IsPlantedFaultsOwn(std::string_view line) {
+    constexpr std::string_view kRewardedShowFailed =
+        "the rewarded advert: com.mervox.UBridge.ShowIncentivizedAdForTag: ";
+    const bool atTheBoundary = line.starts_with(NativeClass::kFailed) || line.starts_with(kRewardedShowFailed);
+    return atTheBoundary && line.ends_with(fmt::format(": {}", Phone::kPlantedError));
+}
+
 }  // namespace
 
-Driver::Driver(Options options)
-    : mOptions(std::move(options)), mErrors(LogLevel::Error, [](std::string_view line) {
-          return line.find(Phone::kPlanted) != std::string_view::npos;
-      }) {
+Driver::Driver(Options options) : mOptions(std::move(options)), mErrors(LogLevel::Error, IsPlantedFaultsOwn) {
     RegisterAllComponents();
     if (mOptions.phone)
         RegisterComponent<PhoneApplication>("GameApplication");

@@ -85,7 +85,7 @@ public:
     std::vector<AnalyticsEvent> TakeEvents();
     std::vector<std::string> TakeSounds() { return std::exchange(mSounds, {}); }
     FrameStats TakeStats() { return std::exchange(mStats, {}); }
-    /// The errors logged so far, but those of a fault that `FaultJava` planted.
+    /// The errors logged so far, but the boundary's own lines of a call that a fault of `FaultJava` failed.
     LogCapture& Errors() { return mErrors; }
     /// Draws the present frame into a PNG.
     void Shot(const std::filesystem::path& file);

@@ -17,6 +17,8 @@ public:
 
     /// The message of every fault that `Fault` plants; the game's log carries it wherever such a fault led.
     static constexpr std::string_view kPlanted = "a planted fault";
+    /// The Java error of a call that such a fault failed.
+    static constexpr std::string_view kPlantedError = "java.lang.IllegalStateException: a planted fault";
 
     /// The stand-ins start afresh, with `seed` for the adverts' even chance.
     explicit Phone(uint64_t seed);

@@ -128,5 +128,24 @@ TEST_F(UpgradeBar, TheWeaponOnTrialIsToldBySlotAndIndexWhateverItsLevelMeans) {
     EXPECT_TRUE(Shows("TItem/MaxLabel") && !Shows("TItem/LevelUpLayer"));
 }
 
+TEST_F(UpgradeBar, ALevelStoredForACodeThatNamesNoSlotTouchesNone) {
+    for (const std::string_view slot : {"3", "-1"}) {
+        SCOPED_TRACE(slot);
+        Relaunch([&] {
+            Resources::Provide(
+                "StoreTemplate", "txt",
+                Resources::Read("StoreTemplate", "txt") + fmt::format("%-%\nWX1%^%{}%^%1%^%Plough", slot));
+        });
+        mScene = AddBattleScene();
+        mWorld = mScene->ccMapRoot->Add<TestWorld>();
+        Build();
+        const std::tuple shown(Levels(), mHost->HP, mHost->Power);
+        const LogCapture errors;
+        EXPECT_NO_THROW(CarStuffsHelper::AddLevel(StoreTemplate::Require("WX1")));
+        EXPECT_THAT(errors.Lines(), IsEmpty());
+        EXPECT_EQ(shown, std::tuple(Levels(), mHost->HP, mHost->Power));
+    }
+}
+
 }  // namespace
 }  // namespace popups

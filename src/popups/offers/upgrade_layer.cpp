@@ -77,8 +77,10 @@ void UpgradeLayer::OnItemClicked(int slot) {
 void UpgradeLayer::OnLevelStored(const StoreTemplate& offer) {
     for (Item& item : mItems)
         if (item.offer == &offer) RefreshItem(item);
-    // A wreck takes nothing; a revive builds the next car with the stored levels.
-    if (mHost && !mHost->die && mHost->Fitted().at(offer.Slot) == offer.Index) mHost->AddSlotLevel(offer.Slot);
+    // A wreck takes nothing; a revive builds the next car with the stored levels. A code that names no slot touches
+    // none.
+    if (!mHost || mHost->die || offer.Slot < 0 || offer.Slot >= std::ssize(mHost->Fitted())) return;
+    if (mHost->Fitted()[static_cast<size_t>(offer.Slot)] == offer.Index) mHost->AddSlotLevel(offer.Slot);
 }
 
 // The item and the car have the level already (OnLevelStored). Spent cash may turn the other prices into adverts.

@@ -27,7 +27,8 @@ PAID_OUT = {"Flag": 4, "CashCount": 1270, "DiamondCount": 105}
 EXCHANGED = {"CarUnlockState_H0002": 1, "GotAdsCount": 2}
 BOUGHT = {**EXCHANGED, "DiamondCount": 450, "CarUnlockState_H0005": 1, "GotAdsCount": 0}
 BEGUN = {"Flag": 2, "challengeLevelIndex": 0, "remainingChallengeTimes": 3, "isChallenging": 1}
-GIVEN_UP = {**BEGUN, "challengeLevelIndex": 1, "remainingChallengeTimes": 2, "isChallenging": 0, "completedLevelCount": 1}
+GIVEN_UP = {**BEGUN, "challengeLevelIndex": 1, "remainingChallengeTimes": 2, "isChallenging": 0,
+            "completedLevelCount": 1}
 CLEARED = {"isChallenging": 0, "completedLevelCount": 9}
 PRIZE_CAR = {"CarOpenState_H0008": 1, "CarUnlockState_H0008": 1}
 PRIZED = {**CLEARED, **PRIZE_CAR, "completedLevelCount": 0, "DiamondCount": 270}
@@ -102,8 +103,9 @@ CASES = [
     # A challenge begun for three of five flags, its first level won, the second continued for an advert and then
     # given up, and the one level cleared paid.
     ("challenge_begun", BEGUN, HOLDS, "after step 1 of 5"),
-    ("challenge_begun", {"Flag": 2}, FAILS, HALF + "a challenge begun: Flag 5 -> 2, and not challengeLevelIndex 4 -> 0, "
-                                                   "remainingChallengeTimes 0 -> 3, isChallenging 0 -> 1"),
+    ("challenge_begun", {"Flag": 2}, FAILS,
+     HALF + "a challenge begun: Flag 5 -> 2, and not challengeLevelIndex 4 -> 0, remainingChallengeTimes 0 -> 3, "
+            "isChallenging 0 -> 1"),
     ("challenge_begun", {**BEGUN, "Flag": 5}, FAILS,
      HALF + "a challenge begun: challengeLevelIndex 4 -> 0, remainingChallengeTimes 0 -> 3, isChallenging 0 -> 1, and "
             "not Flag 5 -> 2"),
@@ -132,8 +134,8 @@ CASES = [
      HALF + "a challenge level won: completedLevelCount 0 -> 9, and not isChallenging 1 -> 0"),
     ("challenge_won", PRIZED, HOLDS, "after step 2 of 2"),
     ("challenge_won", {**PRIZED, "CarUnlockState_H0008": None}, FAILS,
-     HALF + "the challenge's prizes: CarOpenState_H0008 None -> 1, DiamondCount 100 -> 270, completedLevelCount 9 -> 0, "
-            "and not CarUnlockState_H0008 None -> 1"),
+     HALF + "the challenge's prizes: CarOpenState_H0008 None -> 1, DiamondCount 100 -> 270, completedLevelCount "
+            "9 -> 0, and not CarUnlockState_H0008 None -> 1"),
     ("challenge_won", {**PRIZED, "DiamondCount": 100}, FAILS,
      HALF + "the challenge's prizes: CarOpenState_H0008 None -> 1, completedLevelCount 9 -> 0, CarUnlockState_H0008 "
             "None -> 1, and not DiamondCount 100 -> 270"),
@@ -164,7 +166,8 @@ class JudgeOfKeptRounds(unittest.TestCase):
 
     def test_a_store_that_cannot_be_read_back_fails(self):
         # What the kill left is the store on trial: torn or not an object, it fails as a store, not as a folder.
-        for text, verdict in [('{"CashCount": 10', "prefs.json cannot be read back"), ("[1]", "prefs.json holds no object"),
+        for text, verdict in [('{"CashCount": 10', "prefs.json cannot be read back"),
+                              ("[1]", "prefs.json holds no object"),
                               ('{"CashCount": ' + DEEP + "}", "prefs.json cannot be read back")]:
             with self.subTest(text=text), tempfile.TemporaryDirectory() as scratch:
                 folder = Path(scratch) / "torn"

@@ -61,7 +61,7 @@ void Phone::FaultNext(std::string_view method, int calls) {
 
 std::map<std::string, int> Phone::FaultsAhead() {
     std::map<std::string, int> ahead;
-    for (const std::string& line : Split(StandIn().CallString("Armed"), "\n")) {
+    for (const std::string& line : Split(StandIn().CallString("FaultsAhead"), "\n")) {
         const std::vector<std::string> fields = Split(line, "\t");
         if (fields.size() == 2) ahead[fields[0]] = ParseInt(fields[1]);
     }

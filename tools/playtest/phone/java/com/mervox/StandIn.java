@@ -72,7 +72,7 @@ public final class StandIn {
     }
 
     /** The faults that FaultNext planted and that are still to come: a line each, the method, a tab and the calls. */
-    public static String Armed() {
+    public static String FaultsAhead() {
         return armed.entrySet().stream()
                 .sorted(Map.Entry.comparingByKey())
                 .map(entry -> entry.getKey() + "\t" + entry.getValue())

@@ -23,7 +23,12 @@ protected:
         EXPECT_EQ(Calls(), "GetChannel()");
         return bridge;
     }
-    static std::string Calls() { return StandIn().CallString("TakeCalls"); }
+    /// The calls since the last time, joined by blanks rather than line feeds, to be read at a glance.
+    static std::string Calls() {
+        std::string calls = StandIn().CallString("TakeCalls");
+        std::ranges::replace(calls, '\n', ' ');
+        return calls;
+    }
     static void Answer(std::string_view method, std::string_view text) { StandIn().Call("SetAnswer", {method, text}); }
     void Send(std::string_view message, std::string_view argument = "tag") {
         StandIn().Call("Send", {message, argument});
@@ -329,6 +334,46 @@ TEST_F(Android, AVerificationThatJavaDidNotTakeFailsAtOnce) {
     EXPECT_THAT(results, ElementsAre(RealNameVerifiedResult::FailNet));
     EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("UBridge.DealRealNameVerified")));
     TakeErrors();
+}
+
+TEST_F(Android, TheStandInsRefuseAMethodThatNeitherClassHas) {
+    const std::pair<std::string_view, std::function<void()>> refused[] = {
+        {"ShowInterstitialAd", [] { StandIn().Call("Fault", {"ShowInterstitialAd"}); }},
+        {"GetChanel", [] { Answer("GetChanel", "android_oppo"); }},
+        {"Logn", [] { StandIn().Call("FaultNext", {"Logn", 1}); }},
+        {"SendMessage", [] { StandIn().Call("FaultNext", {"SendMessage", 1}); }},  // the game's own
+    };
+    for (const auto& [method, call] : refused)
+        EXPECT_THAT(call, ThrowsMessage<Error>(HasSubstr("neither stand-in class has a method " + std::string(method))))
+            << method;
+    mBridge.Login();
+    EXPECT_EQ(Calls(), "Login()");
+}
+
+TEST_F(Android, AFaultOfTheNextCallsFailsThatManyAndIsCounted) {
+    StandIn().CallString("TakeTally");
+    const LogCapture errors;
+    StandIn().Call("FaultNext", {"Login", 2});
+    StandIn().Call("Heal");  // ends only what Fault planted
+    EXPECT_EQ(StandIn().CallString("FaultsAhead"), "Login\t2");
+    for (int call = 0; call < 4; ++call) mBridge.Login();
+    StandIn().Call("Fault", {"HideBanner"});
+    mBridge.HideBanner();
+    StandIn().Call("Heal");
+    mBridge.HideBanner();
+    Answer("IsNativeAdReady", "throw");  // no planted fault
+    EXPECT_FALSE(mBridge.IsNativeAdReady());
+    EXPECT_EQ(StandIn().CallString("TakeTally"), "HideBanner\t2\t1\nIsNativeAdReady\t1\t0\nLogin\t4\t2");
+    EXPECT_EQ(StandIn().CallString("TakeTally"), "");
+    EXPECT_EQ(StandIn().CallString("FaultsAhead"), "");
+    EXPECT_EQ(errors.Lines().size(), 3);
+    TakeErrors();
+}
+
+TEST_F(Android, TheCallsAreOneALineWhateverTheirTexts) {
+    mBridge.SendEmail("two\nlines", "a\\b", "");
+    mBridge.Login();
+    EXPECT_EQ(StandIn().CallString("TakeCalls"), "SendEmail('two\\nlines', 'a\\\\b', '')\nLogin()");
 }
 
 TEST_F(Android, CallsHoldOnToNoJavaObjects) {

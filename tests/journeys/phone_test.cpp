@@ -1,5 +1,6 @@
-// The game over the phone's own bridge, whose Java is stood in for in a real Java machine, with every Java method
-// failing: each way on that waits for the bridge still goes on, and nothing of the player's is lost.
+// The game over the phone's own bridge, whose Java is stood in for in a real Java machine. With Java failing, each way
+// on that waits for the bridge still goes on, and nothing of the player's is lost; Java's answers lead the game down
+// the paths of its channel and its distribution.
 #include "app/state/car_stuffs_helper.h"
 #include "app/state/challenge_manager.h"
 #include "core/ui/tips.h"
@@ -10,8 +11,10 @@
 namespace playtest {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class PhoneJourney : public BattleJourney {
 protected:
@@ -170,6 +173,60 @@ TEST_F(PhoneJourney, AnInterstitialWaitsForItsCloseFromJava) {
     for (const AnalyticsEvent& event : mGame->TakeEvents())
         if (event.name == "quilbo_game_show_end") shown.push_back(event.params.Find("result")->Text());
     EXPECT_THAT(shown, ElementsAre("success"));
+}
+
+TEST_F(PhoneJourney, AFaultOfTheNextShowFailsThatAdvertAloneAndTheNextPays) {
+    BootOnLevel(6);
+    SkipLessons();
+    mGame->SetAds(Driver::Ads::Rewarded, 1);
+    mGame->FaultJavaNext("ShowIncentivizedAdForTag");
+    StartRun();
+    EndRun(false);
+    Choose("DieLayer/AdsBtn");
+    EXPECT_EQ(TextOf("Tips/Text"), StringTemplate::Text("@10001"));
+    EXPECT_THAT(OpenPopups(), ElementsAre("DieLayer"));
+
+    mGame->Tap("DieLayer/AdsBtn");
+    mGame->Wait(3);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_FALSE(Game().IsDie);
+    const Phone::Tally shows = mGame->TakeJavaTally().at("ShowIncentivizedAdForTag");
+    EXPECT_EQ(shows.calls, 2);
+    EXPECT_EQ(shows.failed, 1);
+}
+
+TEST_F(PhoneJourney, OnlyTheOppoChannelShowsItsButtonWhichCallsJava) {
+    for (const auto [channel, shown] : {std::pair{"", false}, {"android_vivo", false}, {"android_oppo", true}}) {
+        SCOPED_TRACE(channel);
+        Relaunch();
+        mGame->AnswerJava("GetChannel", channel);
+        mGame->Boot();
+        EXPECT_EQ(IsShown("OppoEnter"), shown);
+        if (!shown) continue;
+        mGame->TakeJavaCalls();
+        mGame->Tap("OppoEnter");
+        EXPECT_THAT(mGame->TakeJavaCalls(), Contains("JumpLeisureSubject()"));
+    }
+}
+
+TEST_F(PhoneJourney, JavasTagDecidesWhetherNothingStartsUntilTheTermsAreAccepted) {
+    for (const auto [tag, asked] : {std::pair{"Kalvo_an_233", false}, {"Nuvra_an_hwgame", true}}) {
+        SCOPED_TRACE(tag);
+        Relaunch();
+        mGame->AnswerJava("GetTag", tag);
+        mGame->Boot();
+        EXPECT_EQ(OpenPopups(), asked ? std::vector<std::string>{"MessageAgree"} : std::vector<std::string>{});
+        const std::vector<std::string> calls = mGame->TakeJavaCalls();
+        if (!asked) {
+            EXPECT_THAT(calls, Contains("Login()"));
+            continue;
+        }
+        EXPECT_THAT(calls, Not(Contains("Login()")));
+        mGame->Tap("MessageAgree/confirm");
+        EXPECT_THAT(mGame->TakeJavaCalls(), Contains("Login()"));
+        mGame->Boot();
+        EXPECT_EQ(Scenes::Current(), "GameScene");
+    }
 }
 
 }  // namespace

@@ -29,8 +29,60 @@ TEST_F(Shell, AnswersEachCommandOnALine) {
     };
     for (const auto& [command, answer] : script) EXPECT_EQ(Execute(*mGame, command).dump(), answer) << command;
 
-    for (const char* wrong : {"dance", "wait", "wait -1", "down 3", "set key [1]", "ads often", "tap nothing"})
+    for (const char* wrong : {"dance", "wait", "wait -1", "down 3", "set key [1]", "ads often", "tap nothing",
+                              "java fault Login", "java answer GetTag x", "java calls"})
         EXPECT_EQ(Execute(*mGame, wrong)["ok"], false) << wrong;
+}
+
+class PhoneShell : public Journey {
+protected:
+    PhoneShell() {
+        mOptions.phone = true;
+        Relaunch();
+    }
+};
+
+TEST_F(PhoneShell, JavaRefusesAMethodThatNoStandInHasAndPlantsNothing) {
+    const std::pair<const char*, const char*> script[] = {
+        {"java fault ShowInterstitialAd",
+         R"({"ok":false,"error":"neither stand-in class has a method \"ShowInterstitialAd\""})"},
+        {"java fault GetTag Login ShowInterstitialAd",
+         R"({"ok":false,"error":"neither stand-in class has a method \"ShowInterstitialAd\""})"},
+        {"java answer GetChanel android_oppo",
+         R"({"ok":false,"error":"neither stand-in class has a method \"GetChanel\""})"},
+        {"java answer", R"({"ok":false,"error":"an argument is missing"})"},
+        {"java often", R"({"ok":false,"error":"expected one of: fault, ok, answer, calls"})"},
+        {"boot", R"({"ok":true})"},
+    };
+    for (const auto& [command, answer] : script) EXPECT_EQ(Execute(*mGame, command).dump(), answer) << command;
+
+    // The valid names of the refused line were called at start-up, and none of those calls failed.
+    const std::map<std::string, Phone::Tally> tally = mGame->TakeJavaTally();
+    for (const char* method : {"GetTag", "Login"}) EXPECT_GT(tally.at(method).calls, 0) << method;
+    for (const auto& [method, counts] : tally) EXPECT_EQ(counts.failed, 0) << method;
+    EXPECT_FALSE(IsShown("OppoEnter")) << "GetChannel answered a channel though it was refused";
+}
+
+TEST_F(PhoneShell, JavaAnswersAsToldAndListsTheCallsThatReachedIt) {
+    const auto run = [&](const char* command) { return Execute(*mGame, command); };
+    EXPECT_EQ(run("java answer GetChannel android_oppo").dump(), R"({"ok":true})");
+    run("boot");
+    const Json calls = run("java calls")["calls"];
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], "GetChannel()");
+    EXPECT_EQ(run("node OppoEnter")["visible"], true);
+    EXPECT_EQ(run("tap OppoEnter").dump(), R"({"ok":true})");
+    EXPECT_EQ(run("java calls").dump(), R"j({"ok":true,"calls":["TapticImpactLight()","JumpLeisureSubject()"]})j");
+    EXPECT_EQ(run("java calls").dump(), R"({"ok":true,"calls":[]})");
+
+    // A call that a planted fault failed is listed too, and counted as failed.
+    mGame->TakeJavaTally();
+    EXPECT_EQ(run("java fault TapticImpactLight").dump(), R"({"ok":true})");
+    run("tap OppoEnter");
+    EXPECT_EQ(run("java calls").dump(), R"j({"ok":true,"calls":["TapticImpactLight()","JumpLeisureSubject()"]})j");
+    const std::map<std::string, Phone::Tally> tally = mGame->TakeJavaTally();
+    EXPECT_EQ(tally.at("TapticImpactLight").failed, 1);
+    EXPECT_EQ(tally.at("JumpLeisureSubject").failed, 0);
 }
 
 TEST_F(Shell, AutoplayDeclinesWhatCoversTheRoadAndStateFollowsTheRun) {

@@ -44,6 +44,17 @@ std::string Replay(const Settings& settings, int episode) {
                        settings.phone ? " --phone" : "");
 }
 
+/// "METHOD N, METHOD N, ...", most first, of those with more than none; or "none".
+std::string MostFirst(const std::map<std::string, playtest::Phone::Tally>& java, int playtest::Phone::Tally::* count) {
+    std::vector<std::pair<int, std::string>> counted;
+    for (const auto& [method, tally] : java)
+        if (tally.*count > 0) counted.emplace_back(-(tally.*count), method);
+    std::ranges::sort(counted);
+    std::vector<std::string> parts;
+    for (const auto& [count, method] : counted) parts.push_back(fmt::format("{} {}", method, -count));
+    return parts.empty() ? "none" : Join(parts, ", ");
+}
+
 int sEpisode = 0;
 const Settings* sSettings = nullptr;
 
@@ -73,6 +84,7 @@ bool Play(const Settings& settings) {
     const int last = settings.episode ? first + 1 : settings.episodes;
     double seconds = 0;
     int faults = 0, episodes = 0, won = 0, javaFaults = 0;
+    std::map<std::string, playtest::Phone::Tally> java;
     for (int episode = first; episode < last && (settings.episode || seconds < settings.hours * 3600); ++episode) {
         sEpisode = episode;
         Plan plan = PlanFor(settings.seed, episode, settings.minutes * 60, settings.start);
@@ -86,6 +98,10 @@ bool Play(const Settings& settings) {
         ++episodes;
         won += outcome.finalRun == "won";
         javaFaults += outcome.javaFaults;
+        for (const auto& [method, tally] : outcome.java) {
+            java[method].calls += tally.calls;
+            java[method].failed += tally.failed;
+        }
         fmt::print("  {:.0f} s simulated, {} actions, {} launches, closing run {}\n", outcome.seconds, outcome.actions,
                    outcome.launches, outcome.finalRun.empty() ? "-" : outcome.finalRun);
         if (!outcome.fault.empty()) {
@@ -97,9 +113,15 @@ bool Play(const Settings& settings) {
         }
         std::fflush(stdout);
     }
+    int failedCalls = 0;
+    for (const auto& [method, tally] : java) failedCalls += tally.failed;
     fmt::print("seed {}: {} episodes, {:.2f} simulated hours, {} closing runs won, {} faults{}\n", settings.seed,
                episodes, seconds / 3600, won, faults,
-               settings.phone ? fmt::format(", {} Java faults planted", javaFaults) : "");
+               settings.phone ? fmt::format(", {} Java faults planted, {} calls failed", javaFaults, failedCalls) : "");
+    if (settings.phone) {
+        fmt::print("Java calls that failed: {}\n", MostFirst(java, &playtest::Phone::Tally::failed));
+        fmt::print("Java methods called: {}\n", MostFirst(java, &playtest::Phone::Tally::calls));
+    }
     return faults == 0;
 }
 

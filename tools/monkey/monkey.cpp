@@ -29,6 +29,9 @@ constexpr float kGripHeight = 0.3f;  // share of the screen where a finger steer
 
 std::deque<std::string> sTrail;
 
+/// The Java methods that show adverts.
+constexpr std::string_view kShows[] = {"ShowInterstitialAdForTag", "ShowIncentivizedAdForTag"};
+
 GameManager& Game() {
     return GameManager::getInstance();
 }
@@ -149,6 +152,7 @@ Outcome Monkey::Run() {
     mOutcome.seconds = seconds();
     if (mDriver) {
         mDriver->Quit();
+        TallyJava();
         if (mOutcome.fault.empty() && !mDriver->Errors().Lines().empty())
             mOutcome.fault = "logged on quitting: " + Join(mDriver->Errors().Lines(), "\n");
         mDriver.reset();
@@ -167,6 +171,18 @@ void Monkey::Launch() {
     mJavaMendsAt.reset();
     ++mOutcome.launches;
     ChangeAds();
+    if (mPlan.phone) {
+        // A fault of the next calls waits for them, however often the app is opened again.
+        for (const auto& [method, calls] : std::exchange(mJavaFaultsAhead, {})) mDriver->FaultJavaNext(method, calls);
+        // The shows come seldom, only when an advert is available and allowed, and a fault planted for a while is
+        // unlikely to meet one: in most episodes the next show of each kind fails, whenever it comes.
+        for (const std::string_view show : kShows)
+            if (mOutcome.launches == 1 && Chance(0.6)) FaultJavaNext(std::string(show), 1);
+        // Now and then a call that the game makes at start-up fails, which no fault planted later can reach.
+        constexpr std::string_view kAtStart[] = {"GetChannel", "GetTag", "Login", "SetKeyValue2NativeCode",
+                                                 "AnalyticsCustom"};
+        if (Chance(0.2)) FaultJavaNext(std::string(kAtStart[UniformInt(0, std::ssize(kAtStart) - 1)]), 1);
+    }
     Note(fmt::format("launch at {}", ToString(mNow)));
     mDriver->Boot();
     Check();
@@ -325,7 +341,14 @@ void Monkey::ChangeAds() {
 }
 
 void Monkey::BreakJava() {
-    const std::vector<std::string> methods = Phone::Methods();
+    // More often where the game calls Java: the next calls of a method that it has called fail. The shows have
+    // faults of their own (Launch), since they come too seldom for the faults here not to fail most of them.
+    std::vector<std::string> called;
+    for (const auto& [method, tally] : mOutcome.java)
+        if (std::ranges::find(kShows, method) == std::end(kShows)) called.push_back(method);
+    if (!called.empty() && Chance(0.6))
+        return FaultJavaNext(called[static_cast<size_t>(UniformInt(0, std::ssize(called) - 1))], UniformInt(1, 3));
+    const std::vector<std::string>& methods = Phone::Methods();
     const bool every = Chance(0.3);
     const std::string method = every ? "" : methods.at(static_cast<size_t>(UniformInt(0, std::ssize(methods) - 1)));
     const float seconds = Chance(0.5) ? Uniform(0.5f, 10) : Uniform(10, 120);
@@ -333,6 +356,24 @@ void Monkey::BreakJava() {
     mDriver->FaultJava(every ? std::vector<std::string>{} : std::vector{method});
     mJavaMendsAt = Time::RealNow() + seconds;
     ++mOutcome.javaFaults;
+}
+
+void Monkey::FaultJavaNext(const std::string& method, int calls) {
+    Note(calls == 1 ? fmt::format("java fault the next call of {}", method)
+                    : fmt::format("java fault the next {} calls of {}", calls, method));
+    mDriver->FaultJavaNext(method, calls);
+    ++mOutcome.javaFaults;
+}
+
+// Often, since the stand-ins keep each call's text until it is taken.
+void Monkey::TallyJava() {
+    if (!mPlan.phone || !mDriver) return;
+    mDriver->TakeJavaCalls();
+    for (const auto& [method, tally] : mDriver->TakeJavaTally()) {
+        Phone::Tally& sum = mOutcome.java[method];
+        sum.calls += tally.calls;
+        sum.failed += tally.failed;
+    }
 }
 
 void Monkey::MendJavaWhenDue() {
@@ -364,6 +405,8 @@ void Monkey::Relaunch() {
         mEarlierSeconds += Time::RealNow();
         mNow = WallClock::Now();
         mDriver->Quit();
+        TallyJava();
+        if (mPlan.phone) mJavaFaultsAhead = mDriver->JavaFaultsAhead();
         const std::vector<std::string> errors = mDriver->Errors().Take();
         mDriver.reset();
         if (!errors.empty()) throw Error("logged on quitting: {}", Join(errors, "\n"));
@@ -439,6 +482,7 @@ void Monkey::Check() {
     mDriver->TakeEvents();
     mDriver->TakeSounds();
     mDriver->TakeStats();
+    TallyJava();
     const std::vector<std::string>& errors = mDriver->Errors().Lines();
     if (!errors.empty()) throw Error("logged: {}", Join(errors, "\n"));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -45,6 +46,8 @@ struct Outcome {
     int launches = 0;
     std::string finalRun;  ///< how the closing run went: "won", "lost" or "started"
     int javaFaults = 0;    ///< planted
+    /// Over every launch: each Java method that the game called, and how many of those calls a planted fault failed.
+    std::map<std::string, playtest::Phone::Tally> java;
 };
 
 /// Draws an episode's plan from the seed. Unless told, even episodes start fresh and odd ones late.
@@ -71,8 +74,11 @@ private:
     void Drag();
     void Hold();
     void ChangeAds();
-    /// One Java method, or every one, fails for a while.
+    /// One Java method, or every one, fails for a while; or the next calls of one that the game calls fail.
     void BreakJava();
+    /// The next so many calls of a method fail, whenever the game makes them.
+    void FaultJavaNext(const std::string& method, int calls);
+    void TallyJava();
     void MendJavaWhenDue();
     void LoseFocus();
     void PlayABit();
@@ -99,6 +105,8 @@ private:
     uint64_t mLaunchSeed = 0;
     DateTime mNow;                       // the calendar clock at the next launch
     std::optional<double> mJavaMendsAt;  // real seconds of this launch
+    /// The calls still to fail of the faults that `FaultJavaNext` planted, carried over to the next launch.
+    std::map<std::string, int> mJavaFaultsAhead;
 };
 
 }  // namespace monkey

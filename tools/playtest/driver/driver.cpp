@@ -142,13 +142,42 @@ void Driver::SetAds(Ads mode, float seconds) {
 }
 
 void Driver::FaultJava(const std::vector<std::string>& methods) {
-    if (!mPhone) throw Error("only the phone has Java: start with --phone");
+    RequirePhone();
     Phone::Fault(methods);
 }
 
+void Driver::FaultJavaNext(std::string_view method, int calls) {
+    RequirePhone();
+    Phone::FaultNext(method, calls);
+}
+
+std::map<std::string, int> Driver::JavaFaultsAhead() {
+    RequirePhone();
+    return Phone::FaultsAhead();
+}
+
 void Driver::HealJava() {
-    if (!mPhone) throw Error("only the phone has Java: start with --phone");
+    RequirePhone();
     Phone::Heal();
+}
+
+void Driver::AnswerJava(std::string_view method, std::string_view text) {
+    RequirePhone();
+    Phone::Answer(method, text);
+}
+
+std::vector<std::string> Driver::TakeJavaCalls() {
+    RequirePhone();
+    return Phone::TakeCalls();
+}
+
+std::map<std::string, Phone::Tally> Driver::TakeJavaTally() {
+    RequirePhone();
+    return Phone::TakeTally();
+}
+
+void Driver::RequirePhone() const {
+    if (!mPhone) throw Error("only the phone has Java: start with --phone");
 }
 
 std::vector<AnalyticsEvent> Driver::TakeEvents() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,9 +76,21 @@ public:
     void SetAds(Ads mode, float seconds = 0);
 
     /// Under `phone`, the named Java methods, or every one when none is named, throw from now on; `HealJava` ends it.
-    /// The errors that such a fault leads to are the fault's, and not among `Errors`.
+    /// The errors that such a fault leads to are the fault's, and not among `Errors`. A method that neither stand-in
+    /// class has raises an error, and nothing is planted.
     void FaultJava(const std::vector<std::string>& methods);
+    /// Under `phone`, the next `calls` calls of the method throw as `FaultJava` has them, whenever they come;
+    /// `HealJava` leaves them.
+    void FaultJavaNext(std::string_view method, int calls = 1);
+    /// Under `phone`, of those, the calls still to fail, by method.
+    std::map<std::string, int> JavaFaultsAhead();
     void HealJava();
+    /// Under `phone`, the stand-ins' method answers `text` from now on (Phone::Answer), even before `Boot`.
+    void AnswerJava(std::string_view method, std::string_view text);
+    /// Under `phone`, the calls that reached the stand-ins since the last time, as in "ShowBanner(true, 'Banner')".
+    std::vector<std::string> TakeJavaCalls();
+    /// Under `phone`, each method called since the last time, and how many of those calls a planted fault failed.
+    std::map<std::string, Phone::Tally> TakeJavaTally();
 
     // ---- Looking. See also node_query.h and game_state.h. ----
 
@@ -92,6 +105,7 @@ public:
 
 private:
     Offscreen& Display();
+    void RequirePhone() const;
 
     Options mOptions;
     TempFolder mTempFolder;

@@ -10,8 +10,11 @@ constexpr std::string_view kReward = "callback_didCompleteAdWithTag", kMiss = "c
 constexpr std::string_view kQuestions[] = {"IsIncentivizedAdAvailableForTag", "IsInterstitialAdAvailableForTag",
                                            "IsNativeAdReady"};
 
-void Answer(std::string_view method, std::string_view answer) {
-    StandIn().Call("SetAnswer", {method, answer});
+/// Raises an error unless a stand-in class has the method.
+std::string_view Known(std::string_view method) {
+    if (!std::ranges::binary_search(Phone::Methods(), method))
+        throw Error("neither stand-in class has a method \"{}\"", method);
+    return method;
 }
 
 }  // namespace
@@ -48,15 +51,50 @@ void Phone::Frame() {
 
 void Phone::Fault(const std::vector<std::string>& methods) {
     if (methods.empty()) return StandIn().Call("Fault", {""});
+    for (const std::string& method : methods) Known(method);
     for (const std::string& method : methods) StandIn().Call("Fault", {method});
+}
+
+void Phone::FaultNext(std::string_view method, int calls) {
+    StandIn().Call("FaultNext", {Known(method), calls});
+}
+
+std::map<std::string, int> Phone::FaultsAhead() {
+    std::map<std::string, int> ahead;
+    for (const std::string& line : Split(StandIn().CallString("FaultsAhead"), "\n")) {
+        const std::vector<std::string> fields = Split(line, "\t");
+        if (fields.size() == 2) ahead[fields[0]] = ParseInt(fields[1]);
+    }
+    return ahead;
 }
 
 void Phone::Heal() {
     StandIn().Call("Heal");
 }
 
-std::vector<std::string> Phone::Methods() {
-    return Split(StandIn().CallString("Methods"), "\n");
+void Phone::Answer(std::string_view method, std::string_view text) {
+    StandIn().Call("SetAnswer", {Known(method), text});
+}
+
+const std::vector<std::string>& Phone::Methods() {
+    static const std::vector<std::string> methods = Split(StandIn().CallString("Methods"), "\n");
+    return methods;
+}
+
+std::vector<std::string> Phone::TakeCalls() {
+    std::vector<std::string> calls = Split(StandIn().CallString("TakeCalls"), "\n");
+    std::erase(calls, "");
+    return calls;
+}
+
+std::map<std::string, Phone::Tally> Phone::TakeTally() {
+    std::map<std::string, Tally> tally;
+    for (const std::string& line : Split(StandIn().CallString("TakeTally"), "\n")) {
+        const std::vector<std::string> fields = Split(line, "\t");
+        if (fields.size() != 3) continue;
+        tally[fields[0]] = {ParseInt(fields[1]), ParseInt(fields[2])};
+    }
+    return tally;
 }
 
 std::vector<AnalyticsEvent> Phone::TakeEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,32 @@ public:
     /// Sends what is due of the adverts shown. Once a frame.
     void Frame();
 
-    /// The named Java methods, or every one when none is named, throw from now on.
+    /// Of one method, since the tally was last taken.
+    struct Tally {
+        int calls = 0;
+        int failed = 0;  ///< those that threw a planted fault
+    };
+
+    /// The named Java methods, or every one when none is named, throw from now on. A name that neither stand-in class
+    /// has raises an error, and then none of the names is planted.
     static void Fault(const std::vector<std::string>& methods);
-    /// Ends every planted fault.
+    /// The next `calls` calls of the method throw, whenever they come. `Heal` leaves them; a new `Phone` ends them.
+    static void FaultNext(std::string_view method, int calls);
+    /// Of the faults that `FaultNext` planted, the calls still to fail, by method.
+    static std::map<std::string, int> FaultsAhead();
+    /// Ends every fault that `Fault` planted.
     static void Heal();
+    /// From now on the method answers `text`, until `SetAds` answers it again. For a question that answers yes or
+    /// no, "no" and "false" are no, "draw" is either by chance, and anything else is yes; "throw" makes any method
+    /// throw an error that is no planted fault.
+    static void Answer(std::string_view method, std::string_view text);
     /// Those that the game may call, in order.
-    static std::vector<std::string> Methods();
+    static const std::vector<std::string>& Methods();
+    /// The calls that reached the stand-ins since the last time, in order, each as in "ShowBanner(true, 'Banner')";
+    /// a line feed in a text reads \n.
+    static std::vector<std::string> TakeCalls();
+    /// Each method called since the last time.
+    static std::map<std::string, Tally> TakeTally();
     /// The events that reached Java, in order. Parameters that read as whole numbers are numbers.
     static std::vector<AnalyticsEvent> TakeEvents();
 

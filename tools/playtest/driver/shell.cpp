@@ -89,7 +89,16 @@ void SetAds(Call& call) {
 }
 
 void Java(Call& call) {
-    if (call.arguments.Choice({"fault", "ok"}) == 1) return call.driver.HealJava();
+    enum { kFault, kOk, kAnswer, kCalls };
+    switch (call.arguments.Choice({"fault", "ok", "answer", "calls"})) {
+        case kOk: return call.driver.HealJava();
+        case kAnswer: {
+            const std::string_view method = call.arguments.Word();
+            return call.driver.AnswerJava(method, call.arguments.Empty() ? "" : call.arguments.Rest());
+        }
+        case kCalls: call.answer["calls"] = call.driver.TakeJavaCalls(); return;
+        default: break;
+    }
     std::vector<std::string> methods;
     while (!call.arguments.Empty()) methods.emplace_back(call.arguments.Word());
     call.driver.FaultJava(methods);

@@ -10,6 +10,8 @@ import java.util.List;
 import java.util.Map;
 import java.util.Random;
 import java.util.Set;
+import java.util.TreeMap;
+import java.util.TreeSet;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
 
@@ -18,10 +20,20 @@ public final class StandIn {
     /** The message of every fault that Fault plants, by which the game's log tells them from its own. */
     public static final String PLANTED = "a planted fault";
 
+    /** The methods of the two stand-in classes that the game may call. */
+    private static final Set<String> methods = Stream.of(UBridge.class, AppActivity.class)
+            .flatMap(type -> Arrays.stream(type.getDeclaredMethods()))
+            .filter(method -> !Modifier.isNative(method.getModifiers()) && Modifier.isPublic(method.getModifiers()))
+            .map(Method::getName)
+            .collect(Collectors.toCollection(TreeSet::new));
+
     private static final List<String> calls = new ArrayList<>();
     private static final Map<String, String> answers = new HashMap<>();
     private static final Set<String> faults = new HashSet<>();
+    private static final Map<String, Integer> armed = new HashMap<>();
     private static boolean everyMethodFails = false;
+    /** Since the last TakeTally: of each method, how often it was called, and how many of those threw a planted fault. */
+    private static final Map<String, int[]> tally = new TreeMap<>();
     private static final List<String> shows = new ArrayList<>();
     private static final List<String> events = new ArrayList<>();
     private static Random chance = new Random(1);
@@ -30,12 +42,19 @@ public final class StandIn {
         calls.clear();
         answers.clear();
         Heal();
+        armed.clear();
+        tally.clear();
         shows.clear();
         events.clear();
     }
 
-    /** The answer "throw" makes the method throw; "no" makes a question answer false, and "draw" either, by chance. */
-    public static void SetAnswer(String method, String answer) { answers.put(method, answer); }
+    /**
+     * From now on the method answers this. "throw" makes it throw; a question that answers yes or no answers no to
+     * "no" and "false", either by chance to "draw", and yes to anything else.
+     */
+    public static void SetAnswer(String method, String answer) {
+        answers.put(known(method), answer);
+    }
 
     /** Seeds the chance that "draw" answers by. */
     public static void SetChance(long seed) { chance = new Random(seed); }
@@ -43,18 +62,25 @@ public final class StandIn {
     /** From now on the method throws, or every method of the two classes when it is the empty text. */
     public static void Fault(String method) {
         if (method.isEmpty()) everyMethodFails = true;
-        else faults.add(method);
+        else faults.add(known(method));
+    }
+
+    /** The next so many calls of the method throw, whenever they come; Heal leaves them, Reset ends them. */
+    public static void FaultNext(String method, int times) {
+        if (times > 0) armed.put(known(method), times);
+        else armed.remove(known(method));
+    }
+
+    /** The faults that FaultNext planted and that are still to come: a line each, the method, a tab and the calls. */
+    public static String FaultsAhead() {
+        return armed.entrySet().stream()
+                .sorted(Map.Entry.comparingByKey())
+                .map(entry -> entry.getKey() + "\t" + entry.getValue())
+                .collect(Collectors.joining("\n"));
     }
 
     /** The methods of the two stand-in classes that the game may call, one a line. */
-    public static String Methods() {
-        return Stream.of(UBridge.class, AppActivity.class)
-                .flatMap(type -> Arrays.stream(type.getDeclaredMethods()))
-                .filter(method -> !Modifier.isNative(method.getModifiers()) && Modifier.isPublic(method.getModifiers()))
-                .map(Method::getName)
-                .sorted()
-                .collect(Collectors.joining("\n"));
-    }
+    public static String Methods() { return String.join("\n", methods); }
 
     /** Ends every fault that Fault planted. */
     public static void Heal() {
@@ -62,10 +88,16 @@ public final class StandIn {
         everyMethodFails = false;
     }
 
-    /** The calls since the last time, as in: ShowBanner(true, 'Banner') HideBanner() */
-    public static String TakeCalls() {
-        String taken = String.join(" ", calls);
-        calls.clear();
+    /** The calls since the last time, one a line, as in "ShowBanner(true, 'Banner')". A line feed in a text is \n. */
+    public static String TakeCalls() { return take(calls); }
+
+    /** Since the last time, a line for each method called: its name, a tab, the calls, a tab, those that threw a
+     *  planted fault. */
+    public static String TakeTally() {
+        String taken = tally.entrySet().stream()
+                .map(entry -> entry.getKey() + "\t" + entry.getValue()[0] + "\t" + entry.getValue()[1])
+                .collect(Collectors.joining("\n"));
+        tally.clear();
         return taken;
     }
 
@@ -86,7 +118,17 @@ public final class StandIn {
     static String note(Object... arguments) {
         String method = new Throwable().getStackTrace()[1].getMethodName();
         calls.add(method + Arrays.stream(arguments).map(StandIn::show).collect(Collectors.joining(", ", "(", ")")));
-        if (everyMethodFails || faults.contains(method)) throw new IllegalStateException(PLANTED);
+        int[] counts = tally.computeIfAbsent(method, name -> new int[2]);
+        ++counts[0];
+        Integer left = armed.get(method);
+        if (left != null) {
+            if (left > 1) armed.put(method, left - 1);
+            else armed.remove(method);
+        }
+        if (everyMethodFails || faults.contains(method) || left != null) {
+            ++counts[1];
+            throw new IllegalStateException(PLANTED);
+        }
         if ("throw".equals(answers.get(method))) throw new IllegalStateException("out of order");
         return answers.get(method);
     }
@@ -94,7 +136,7 @@ public final class StandIn {
     /** A question's answer: yes unless told no, or by chance. */
     static boolean yes(String answer) {
         if ("draw".equals(answer)) return chance.nextBoolean();
-        return !"no".equals(answer);
+        return !"no".equals(answer) && !"false".equals(answer);
     }
 
     static void shown(String kind) { shows.add(kind); }
@@ -103,11 +145,20 @@ public final class StandIn {
         events.add(eventName + "\t" + (parameters == null ? "" : parameters));
     }
 
+    private static String known(String method) {
+        if (!methods.contains(method))
+            throw new IllegalArgumentException("neither stand-in class has a method " + method);
+        return method;
+    }
+
     private static String take(List<String> lines) {
         String taken = String.join("\n", lines);
         lines.clear();
         return taken;
     }
 
-    private static String show(Object value) { return value instanceof String ? "'" + value + "'" : String.valueOf(value); }
+    private static String show(Object value) {
+        if (!(value instanceof String)) return String.valueOf(value);
+        return "'" + ((String) value).replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r") + "'";
+    }
 }

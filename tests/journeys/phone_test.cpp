@@ -6,7 +6,6 @@
 #include "core/ui/tips.h"
 #include "journeys/battle_journey.h"
 #include "journeys/practice_road.h"
-#include "playtest/phone/java_machine.h"
 
 namespace playtest {
 namespace {
@@ -129,7 +128,7 @@ TEST_F(PhoneJourney, APlantedFaultExcusesOnlyTheBoundarysOwnWordOfIt) {
 }
 
 TEST_F(PhoneJourney, TheChannelButtonWhoseJavaFailsIsLoggedOnceAndDoesNothingElse) {
-    StandIn().Call("SetAnswer", {"GetChannel", "android_oppo"});
+    mGame->AnswerJava("GetChannel", "android_oppo");
     BootOnLevel(6);
     SkipLessons();
     mGame->FaultJava({"JumpLeisureSubject"});

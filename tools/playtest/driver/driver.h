@@ -76,8 +76,8 @@ public:
     void SetAds(Ads mode, float seconds = 0);
 
     /// Under `phone`, the named Java methods, or every one when none is named, throw from now on; `HealJava` ends it.
-    /// The errors that such a fault leads to are the fault's, and not among `Errors`. A method that neither stand-in
-    /// class has raises an error, and nothing is planted.
+    /// The boundary's own lines of a call that such a fault failed are not among `Errors`; any other error that it
+    /// leads to is. A method that neither stand-in class has raises an error, and nothing is planted.
     void FaultJava(const std::vector<std::string>& methods);
     /// Under `phone`, the next `calls` calls of the method throw as `FaultJava` has them, whenever they come;
     /// `HealJava` leaves them.

@@ -51,6 +51,7 @@ std::string MostFirst(const std::map<std::string, playtest::Phone::Tally>& java,
         if (tally.*count > 0) counted.emplace_back(-(tally.*count), method);
     std::ranges::sort(counted);
     std::vector<std::string> parts;
+    parts.reserve(counted.size());
     for (const auto& [count, method] : counted) parts.push_back(fmt::format("{} {}", method, -count));
     return parts.empty() ? "none" : Join(parts, ", ");
 }

@@ -99,10 +99,7 @@ bool Play(const Settings& settings) {
         ++episodes;
         won += outcome.finalRun == "won";
         javaFaults += outcome.javaFaults;
-        for (const auto& [method, tally] : outcome.java) {
-            java[method].calls += tally.calls;
-            java[method].failed += tally.failed;
-        }
+        for (const auto& [method, tally] : outcome.java) java[method] += tally;
         fmt::print("  {:.0f} s simulated, {} actions, {} launches, closing run {}\n", outcome.seconds, outcome.actions,
                    outcome.launches, outcome.finalRun.empty() ? "-" : outcome.finalRun);
         if (!outcome.fault.empty()) {

@@ -369,11 +369,7 @@ void Monkey::FaultJavaNext(const std::string& method, int calls) {
 void Monkey::TallyJava() {
     if (!mPlan.phone || !mDriver) return;
     mDriver->TakeJavaCalls();
-    for (const auto& [method, tally] : mDriver->TakeJavaTally()) {
-        Phone::Tally& sum = mOutcome.java[method];
-        sum.calls += tally.calls;
-        sum.failed += tally.failed;
-    }
+    for (const auto& [method, tally] : mDriver->TakeJavaTally()) mOutcome.java[method] += tally;
 }
 
 void Monkey::MendJavaWhenDue() {

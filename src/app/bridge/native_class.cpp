@@ -72,9 +72,7 @@ void CallActivity(std::string_view className, std::string_view method) {
     if (!JavaClass::HasMachine()) return;
     // One for each class, kept as long as the Java machine is, so that a call that keeps failing is told of once.
     static std::map<std::string, NativeClass, std::less<>> classes;
-    auto found = classes.find(className);
-    if (found == classes.end()) found = classes.try_emplace(std::string(className), className).first;
-    found->second.Call(method);
+    classes.try_emplace(std::string(className), className).first->second.Call(method);
 }
 
 }  // namespace app

@@ -33,6 +33,12 @@ public:
     struct Tally {
         int calls = 0;
         int failed = 0;  ///< those that threw a planted fault
+
+        Tally& operator+=(const Tally& more) {
+            calls += more.calls;
+            failed += more.failed;
+            return *this;
+        }
     };
 
     /// The named Java methods, or every one when none is named, throw from now on. A name that neither stand-in class

@@ -44,6 +44,14 @@ void Declare(CLI::App& line, Options& options) {
     line.add_flag("--draw", options.draw, "Draw every frame, and wait for it to finish");
     line.add_flag("--phone", options.phone,
                   "Over the phone's own bridge, in a Java machine with stand-ins for the phone's classes");
+    add("--keep-saves", "Also keep every write of the store that reaches the disk, as DIR/1.json, DIR/2.json, ...",
+        [&](auto& folder) { options.keepSaves = folder; });
+    line.add_option("--kill-after-save", options.killAfterSave,
+                    "End by SIGKILL as soon as the store's Nth write is on the disk")
+        ->check(CLI::PositiveNumber);
+    line.add_option("--kill-in-save", options.killInSave,
+                    "End by SIGKILL in the middle of the store's Nth write, before it takes the store's name")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace

@@ -43,12 +43,17 @@ private:
 
 }  // namespace
 
-void WriteFileDurably(const fs::path& file, std::string_view content) {
+void WriteFileDurably(const fs::path& file, std::string_view content, const std::function<void()>& halfWritten) {
     const fs::path folder = fs::absolute(file).parent_path();
     const fs::path draftPath = fs::path(file) += ".tmp";
     fs::create_directories(folder);
     {
         const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        if (halfWritten) {
+            draft.Write(content.substr(0, content.size() / 2));
+            halfWritten();
+            content.remove_prefix(content.size() / 2);
+        }
         draft.Write(content);
         draft.Sync();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,17 @@ Json ToJson(const PrefsValue& value);
 /// A damaged file is never overwritten: it is kept as "prefs.json.damaged-N".
 class PrefsFile {
 public:
+    /// What a test sees of every write of the store, in every `PrefsFile` (playtest keeps and counts them, and can end
+    /// the game at one). Either may be empty.
+    struct Watch {
+        /// `text` is half in the draft: the store before it has been kept aside, and the draft has not yet taken the
+        /// store's name.
+        std::function<void(std::string_view text)> halfWritten;
+        /// `text` is on the disk under the store's name.
+        std::function<void(std::string_view text)> saved;
+    };
+    static inline Watch sWatch;
+
     explicit PrefsFile(const std::filesystem::path& folder);
 
     /// Falls back on the copy when the file is damaged, and on nothing when that is too.

@@ -1,5 +1,7 @@
 #include "playtest/driver/driver.h"
 
+#include <csignal>
+
 #include "app/boot/loading_scene.h"
 #include "app/boot/message_agree.h"
 #include "app/bridge/native_class.h"
@@ -11,6 +13,8 @@
 #include "engine/render/offscreen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/store/durable_file.h"
+#include "engine/store/prefs_file.h"
 #include "engine/ui/screen_space.h"
 #include "playtest/driver/node_query.h"
 
@@ -43,6 +47,7 @@ Driver::Driver(Options options) : mOptions(std::move(options)), mErrors(LogLevel
         RegisterComponent<PhoneApplication>("GameApplication");
     else
         RegisterComponent<ScriptedApplication>("GameApplication");
+    WatchSaves();  // before the engine, whose store may write as it opens
     mEngine.emplace(EngineSettings{.dataDir = mOptions.dataDir.empty() ? mTempFolder.Path() : mOptions.dataDir,
                                    .seed = mOptions.seed,
                                    .now = mOptions.now,
@@ -54,7 +59,26 @@ Driver::Driver(Options options) : mOptions(std::move(options)), mErrors(LogLevel
     SampleSound2D::OnPlayed->Add(*this, [this](std::string_view key) { mSounds.emplace_back(key); });
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    Quit();  // the store's last write comes as the engine ends, and is watched too
+    PrefsFile::sWatch = {};
+}
+
+void Driver::WatchSaves() {
+    const auto killAt = [](const std::optional<int>& save, int number) {
+        if (save == number) raise(SIGKILL);
+    };
+    PrefsFile::sWatch = {
+        .halfWritten = [this, killAt](std::string_view) { killAt(mOptions.killInSave, mSaves + 1); },
+        .saved =
+            [this, killAt](std::string_view text) {
+                ++mSaves;
+                if (!mOptions.keepSaves.empty())
+                    WriteFileDurably(mOptions.keepSaves / fmt::format("{}.json", mSaves), text);
+                killAt(mOptions.killAfterSave, mSaves);
+            },
+    };
+}
 
 void Driver::Launch() {
     if (!std::exchange(mLaunched, true)) Scenes::Load(std::string(kBootScene));

@@ -33,6 +33,11 @@ struct Options {
     bool draw = false;                  ///< draw every frame, and wait for the GPU
     /// Over the phone's own bridge, in a Java machine with stand-ins for the phone's classes (phone.h).
     bool phone = false;
+    /// Where every write of the store that reaches the disk is also kept, as 1.json, 2.json and so on; empty: nowhere.
+    std::filesystem::path keepSaves;
+    /// The process ends itself by SIGKILL once its write of the store with this number (from 1) is on the disk, or in
+    /// the middle of it: the store before it kept aside and half of the new text in the draft, not yet renamed.
+    std::optional<int> killAfterSave, killInSave;
 };
 
 /// Runs the game on a simulated clock, as fast as the machine allows and without a display. The engine runs from the
@@ -100,12 +105,16 @@ public:
     FrameStats TakeStats() { return std::exchange(mStats, {}); }
     /// The errors logged so far, but the boundary's own lines of a call that a fault of `FaultJava` failed.
     LogCapture& Errors() { return mErrors; }
+    /// The writes of the store that have reached the disk so far. With the same store, options and commands, a run
+    /// makes the same writes in the same order.
+    int Saves() const { return mSaves; }
     /// Draws the present frame into a PNG.
     void Shot(const std::filesystem::path& file);
 
 private:
     Offscreen& Display();
     void RequirePhone() const;
+    void WatchSaves();
 
     Options mOptions;
     TempFolder mTempFolder;
@@ -114,6 +123,7 @@ private:
     std::optional<Phone> mPhone;
     std::vector<std::string> mSounds;
     FrameStats mStats;
+    int mSaves = 0;
     bool mLaunched = false;
     std::optional<Engine> mEngine;
 };

@@ -169,6 +169,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"faults", [](Call& call) { call.answer["faults"] = FindTextFaults(Scenes::Root()); }},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Rest()); }},
     {"stats", [](Call& call) { call.answer.update(call.driver.TakeStats().Report()); }},
+    {"saves", [](Call& call) { call.answer["saves"] = call.driver.Saves(); }},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@ usage: judge_test.py [KILL_SOAK]
 """
 
 import json
+import os
+import re
 import shutil
 import subprocess
 import sys
@@ -113,11 +115,17 @@ CASES = [
      HALF + "a challenge begun: Flag 5 -> 2, isChallenging 0 -> 1, and not challengeLevelIndex 4 -> 0, "
             "remainingChallengeTimes 0 -> 3"),
     ("challenge_begun", {**BEGUN, "challengeLevelIndex": 1}, HOLDS, "after step 2 of 5"),
-    ("challenge_begun", {**BEGUN, "remainingChallengeTimes": 2}, FAILS, "no state the game passed through"),
+    # A continue before the first level's win: as near to the run's start as to the continue after that win.
+    ("challenge_begun", {**BEGUN, "remainingChallengeTimes": 2}, FAILS,
+     "no state the game passed through; nearest steps, tied: step 1 (expected, found): {'remainingChallengeTimes': "
+     "(3, 2)}; step 3 (expected, found): {'challengeLevelIndex': (1, 0)}"),
     ("challenge_begun", {**BEGUN, "challengeLevelIndex": 1, "remainingChallengeTimes": 2}, HOLDS, "after step 3 of 5"),
     ("challenge_begun", GIVEN_UP, HOLDS, "after step 4 of 5"),
+    # Half of the give-up, or half of the prizes: both are named.
     ("challenge_begun", {**GIVEN_UP, "completedLevelCount": 0}, FAILS,
-     HALF + "a challenge given up: isChallenging 1 -> 0, and not completedLevelCount 0 -> 1"),
+     "half of a purchase or gift; 2 halves fit it: a challenge given up: isChallenging 1 -> 0, and not "
+     "completedLevelCount 0 -> 1; or the challenge's prizes: completedLevelCount 1 -> 0, and not DiamondCount 100 -> "
+     "110"),
     ("challenge_begun", {**GIVEN_UP, "DiamondCount": 110, "completedLevelCount": 0}, HOLDS, "after step 5 of 5"),
     ("challenge_begun", {**GIVEN_UP, "DiamondCount": 110}, FAILS,
      HALF + "the challenge's prizes: DiamondCount 100 -> 110, and not completedLevelCount 1 -> 0"),
@@ -129,7 +137,8 @@ CASES = [
     ("challenge_won", {}, HOLDS, "after step 0 of 2"),
     ("challenge_won", CLEARED, HOLDS, "after step 1 of 2"),
     ("challenge_won", {"isChallenging": 0}, FAILS,
-     HALF + "a challenge level won: isChallenging 1 -> 0, and not completedLevelCount 0 -> 9"),
+     "half of a purchase or gift; 2 halves fit it: a challenge level won: isChallenging 1 -> 0, and not "
+     "completedLevelCount 0 -> 9; or the challenge's prizes: completedLevelCount 9 -> 0, and not "),
     ("challenge_won", {"completedLevelCount": 9}, FAILS,
      HALF + "a challenge level won: completedLevelCount 0 -> 9, and not isChallenging 1 -> 0"),
     ("challenge_won", PRIZED, HOLDS, "after step 2 of 2"),
@@ -142,10 +151,80 @@ CASES = [
     ("challenge_won", {**CLEARED, **PRIZE_CAR}, FAILS,
      HALF + "the challenge's prizes: CarOpenState_H0008 None -> 1, CarUnlockState_H0008 None -> 1, and not "
             "DiamondCount 100 -> 270, completedLevelCount 9 -> 0"),
-    ("challenge_won", {**PRIZED, "DiamondCount": 470}, FAILS, "no state the game passed through"),
+    ("challenge_won", {**PRIZED, "DiamondCount": 470}, FAILS,
+     "no state the game passed through; nearest step 2 (expected, found): {'DiamondCount': (270, 470)}"),
     # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
     ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
 ]
+
+
+
+def paid(currency, left, reason):
+    return {"name": "quilbo_game_moneyflow", "params": {"moneytype": currency, "moneyleft": left, "reason": reason}}
+
+
+def continued(left):
+    return {"name": "zv_challenge_revive", "params": {"remainTimes": left}}
+
+
+LAST_WON = {"name": "quilbo_game_scenemap", "params": {"scenetype": "challenge", "sceneresult": 1, "challengeLevel": 9}}
+PRIZES = paid("diaomnd", 150, "challenge")  # of the three levels owed: 10, 10 and 30
+OWED = {"DiamondCount": 100, "Flag": 5, "challengeLevelIndex": 3, "isChallenging": 0, "completedLevelCount": 3}
+RUNNING = {"challengeLevelIndex": 2, "remainingChallengeTimes": 1, "isChallenging": 1, "completedLevelCount": 0}
+PAST_THE_LEVELS = {**RUNNING, "challengeLevelIndex": 15}
+ALL_OWED_CAR_OWNED = {**CLEARED, **PRIZE_CAR, "DiamondCount": 100}
+
+# The challenge as the game must play it: (the store before, the events of the run to the end, what the kill left beyond
+# that store, status, what the verdict says).
+CHALLENGE_CASES = [
+    (OWED, [PRIZES], {"DiamondCount": 150, "completedLevelCount": 0}, HOLDS, "after step 1 of 1"),
+    ({**OWED, "completedLevelCount": 0}, [PRIZES], {}, FAILS,
+     "the challenge's prizes were paid while none were owed"),
+    (OWED, [PRIZES, paid("diaomnd", 200, "challenge")], {}, FAILS,
+     "the challenge's prizes were paid while none were owed: paid twice"),
+    ({**OWED, "isChallenging": 1}, [PRIZES], {}, FAILS, "the challenge's prizes were paid while its run was under way"),
+    (OWED, [paid("diaomnd", 470, "challenge")], {}, FAILS,
+     "the challenge's prizes paid 370 diamonds for the 3 levels owed, which are worth 50"),
+    # All nine owed, and the car already owned: its level pays its own diamonds instead.
+    (ALL_OWED_CAR_OWNED, [paid("diaomnd", 470, "challenge")], {"DiamondCount": 470, "completedLevelCount": 0}, HOLDS,
+     "after step 1 of 1"),
+    (ALL_OWED_CAR_OWNED, [paid("diaomnd", 270, "challenge")], {}, FAILS,
+     "paid 170 diamonds for the 9 levels owed, which are worth 370"),
+    # Beginning a run while its prizes are owed would lose them: the button shows only while nothing is.
+    (OWED, [paid("flag", 2, "challenge")], {}, FAILS,
+     "a challenge was begun while the prizes of 3 levels were owed, which it loses"),
+    (RUNNING, [paid("flag", 2, "challenge")], {}, FAILS, "a challenge was begun while a run was under way"),
+    ({**OWED, "completedLevelCount": 0}, [paid("flag", 4, "challenge")], {}, FAILS,
+     "a challenge was begun for 1 flags, where it costs 3"),
+    (RUNNING, [continued(0)], {"remainingChallengeTimes": 0}, HOLDS, "after step 1 of 1"),
+    (RUNNING, [continued(2)], {}, FAILS, "a challenge continued with 1 continues left 2: a continue takes one"),
+    ({**RUNNING, "remainingChallengeTimes": 0}, [continued(0)], {}, FAILS, "a continue takes one"),
+    # A level stored past the last one is read as the last, and written back so as the game opens, with no event.
+    (PAST_THE_LEVELS, [], {}, HOLDS, "after step 0 of 0"),
+    (PAST_THE_LEVELS, [], {"challengeLevelIndex": 8}, HOLDS, "after step 0 of 0"),
+    (PAST_THE_LEVELS, [], {"challengeLevelIndex": 3}, FAILS, "no state the game passed through"),
+    (PAST_THE_LEVELS, [LAST_WON], {"challengeLevelIndex": 8, "isChallenging": 0, "completedLevelCount": 9}, HOLDS,
+     "after step 1 of 1"),
+]
+
+
+def kept_folder(scratch, before, events, after, saves=()):
+    """A kept round written by hand: its store before, its events, its saves (each a store, or its text), and the store
+    the kill left."""
+    folder = Path(scratch) / "kept"
+    (folder / "after").mkdir(parents=True)
+    (folder / "before.json").write_text(json.dumps(before))
+    (folder / "events.json").write_text(json.dumps(events))
+    (folder / "after/prefs.json").write_text(json.dumps(after))
+    if saves:
+        (folder / "saves").mkdir()
+    for number, save in enumerate(saves, 1):
+        (folder / f"saves/{number}.json").write_text(save if isinstance(save, str) else json.dumps(save))
+    return folder
+
+
+def judge(folder):
+    return subprocess.run([KILL_SOAK, "--judge", folder], capture_output=True, text=True)
 
 
 class JudgeOfKeptRounds(unittest.TestCase):
@@ -163,6 +242,47 @@ class JudgeOfKeptRounds(unittest.TestCase):
                 self.assertEqual(judged.returncode, status, judged.stdout)
                 self.assertIn(verdict, judged.stdout)
                 self.assertTrue(judged.stdout.startswith("holds: " if status == HOLDS else "fails: "), judged.stdout)
+
+    def test_the_challenge_is_held_to_its_rules(self):
+        for before, events, left, status, verdict in CHALLENGE_CASES:
+            with self.subTest(before=before, events=events, left=left), tempfile.TemporaryDirectory() as scratch:
+                judged = judge(kept_folder(scratch, before, events, {**before, **left}))
+                self.assertEqual(judged.stderr, "")
+                self.assertEqual(judged.returncode, status, judged.stdout)
+                self.assertIn(verdict, judged.stdout)
+
+    def test_every_save_holds_as_a_store_and_goes_forward(self):
+        before = json.loads((HERE / "rounds/drill_then_signin/before.json").read_text())
+        events = json.loads((HERE / "rounds/drill_then_signin/events.json").read_text())
+        signed_in = {**before, **DRILL, "CashCount": 1300, "__signin__times__": 1}
+        drill = {**before, **DRILL}
+        # (the saves, status, what the verdict says); the kill left the last of them
+        for saves, status, verdict in [
+            ([before, drill, signed_in], HOLDS, "after step 2 of 2, and 3 saves hold"),
+            ([before, drill, drill, signed_in], HOLDS, "4 saves hold"),
+            ([before, {**before, "DiamondCount": 50}, drill], FAILS,
+             "saves/2.json: the store holds half of a purchase or gift: a weapon bought: DiamondCount 200 -> 50, and "
+             "not UnlockState_Drill None -> 1"),
+            ([before, drill, before], FAILS,
+             "saves/3.json went back: it shows the game as it was after step 0, and saves/2.json after step 1"),
+            # Read in the order they were written, the tenth after the ninth.
+            ([before] * 9 + [drill, before], FAILS, "saves/11.json went back"),
+            ([before, '{"CashCount": 10', drill], FAILS, "saves/2.json cannot be read back"),
+            ([before, [1], drill], FAILS, "saves/2.json holds no object"),
+        ]:
+            with self.subTest(saves=saves), tempfile.TemporaryDirectory() as scratch:
+                judged = judge(kept_folder(scratch, before, events, saves[-1], saves))
+                self.assertEqual(judged.stderr, "")
+                self.assertEqual(judged.returncode, status, judged.stdout)
+                self.assertIn(verdict, judged.stdout)
+
+    def test_a_reason_written_into_the_folder_is_its_verdict(self):
+        # The store holds, but the round failed for what its files cannot show.
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = kept_folder(scratch, OWED, [], OWED, [OWED])
+            (folder / "reason.txt").write_text("a damaged copy was set aside\n")
+            judged = judge(folder)
+            self.assertEqual((judged.returncode, judged.stdout), (FAILS, "fails: a damaged copy was set aside\n"))
 
     def test_a_store_that_cannot_be_read_back_fails(self):
         # What the kill left is the store on trial: torn or not an object, it fails as a store, not as a folder.
@@ -208,6 +328,56 @@ class JudgeOfKeptRounds(unittest.TestCase):
                 self.assertEqual(judged.stdout, "")
                 self.assertIn(f"{folder / broken} cannot be read", judged.stderr)
                 self.assertNotIn("Traceback", judged.stderr)
+
+class SoakOfAStandIn(unittest.TestCase):
+    """The soak itself, with tests/kill_soak/playtest_stand_in.py in the game's place: how it takes a game that
+    misbehaves in ways that its kept files cannot show, or that its judge cannot read."""
+
+    def soak(self, scratch, **told):
+        keep = Path(scratch) / "kept"
+        soaked = subprocess.run([KILL_SOAK, "--kills", "2", "--jobs", "1", "--playtest", HERE / "playtest_stand_in.py",
+                                 "--keep", keep], capture_output=True, text=True,
+                                env={**os.environ, "STAND_IN": json.dumps(told)})
+        self.assertNotIn("Traceback", soaked.stderr)
+        return soaked, sorted(keep.glob("*"))
+
+    def test_a_game_that_behaves_holds_and_is_killed_at_its_saves(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            soaked, kept = self.soak(scratch)
+        self.assertEqual((soaked.returncode, kept), (0, []), soaked.stdout)
+        lines = soaked.stdout.splitlines()
+        self.assertEqual(lines[0], "2 rounds: 2 killed mid-run, the rest ran out first; 0 failed")
+        kills = re.fullmatch(r"2 saves judged; kills: (\d+) after a save, (\d+) in one", lines[1])
+        self.assertTrue(kills, lines[1])
+        self.assertEqual(int(kills[1]) + int(kills[2]), 2)
+
+    def test_an_event_that_the_judge_cannot_read_fails_its_round_and_the_soak_goes_on(self):
+        gold = {"name": "quilbo_game_moneyflow", "params": {"moneytype": "gold", "moneyleft": 5, "reason": "Finish"}}
+        why = "event 0 (quilbo_game_moneyflow) pays in gold, which is no currency of the game"
+        with tempfile.TemporaryDirectory() as scratch:
+            soaked, kept = self.soak(scratch, events=[gold])
+            self.assertEqual(soaked.returncode, FAILS)
+            self.assertEqual(soaked.stdout.count(f"the game sent an event that the judge cannot read: {why}"), 2,
+                             soaked.stdout)
+            self.assertIn("2 rounds: ", soaked.stdout)
+            self.assertEqual(len(kept), 2)
+            judged = judge(kept[0])
+            self.assertEqual(judged.returncode, 2)
+            self.assertIn(why, judged.stderr)
+
+    def test_a_failure_that_the_files_cannot_show_is_written_into_the_folder(self):
+        for fault, verdict in [("error", "the game logged an error: [error] the stand-in's planted error"),
+                               ("outlives", "ended by itself, with status 0"),
+                               ("stray write", "the store is not ")]:
+            with self.subTest(fault=fault), tempfile.TemporaryDirectory() as scratch:
+                soaked, kept = self.soak(scratch, fault=fault)
+                self.assertEqual(soaked.returncode, FAILS)
+                self.assertIn(verdict, soaked.stdout)
+                judged = judge(kept[0])
+                self.assertEqual(judged.returncode, FAILS, judged.stdout + judged.stderr)
+                self.assertTrue(judged.stdout.startswith("fails: "), judged.stdout)
+                self.assertIn(verdict, judged.stdout)
+
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:

@@ -4,26 +4,42 @@ game as it was between two of them, every deal whole or untouched and nothing sa
 import itertools
 import json
 
-from .tables import (ADVERTS_FOR, ADVERTS_KEY, CHALLENGE_LEVELS, CONTINUES, CURRENCIES, DEFAULTS, GIFT_BOX_KEY, MONEY,
-                     PRIZE_CAR, RUN_KEYS, SIGN_IN_KEY, SIGN_IN_PAYMENTS, WEAPONS, WON)
+from .tables import (ADVERTS_FOR, ADVERTS_KEY, CHALLENGE_COST, CHALLENGE_LEVELS, CONTINUES, CURRENCIES, DEFAULTS,
+                     GIFT_BOX_KEY, MONEY, PRIZE_CAR, PRIZE_DIAMONDS, RUN_KEYS, SIGN_IN_KEY, SIGN_IN_PAYMENTS, WEAPONS,
+                     WON)
 
 
 class Failure(Exception):
     pass
 
 
+class Unseen(Failure):
+    """A failure that the files of a kept round cannot show, such as an error that the game logged: its reason is
+    written into the kept folder."""
+
+
 def store(folder):
-    """The values in prefs.json, or the reason it cannot be read back."""
+    """The values in a folder's prefs.json ({} when there is none), or the reason it cannot be read back."""
+    return stored(folder / "prefs.json", "prefs.json")
+
+
+def stored(file, name):
+    """The values in a store's file, or the reason it cannot be read back, under that name."""
     try:
-        values = json.loads((folder / "prefs.json").read_text())
+        values = json.loads(file.read_text())
     except FileNotFoundError:
         return {}
     except (OSError, ValueError, RecursionError) as error:  # the last, when it nests deeper than the reader goes
-        raise Failure(f"prefs.json cannot be read back: {error}")
+        raise Failure(f"{name} cannot be read back: {error}")
     if not isinstance(values, dict):
-        raise Failure("prefs.json holds no object")
+        raise Failure(f"{name} holds no object")
     return values
 
+
+def saves_in(folder):
+    """The saves kept in a folder, 1.json, 2.json and so on, in the order they were written."""
+    numbered = [(int(file.stem), file) for file in folder.glob("*.json") if file.stem.isdigit()]
+    return [file for _, file in sorted(numbered)]
 
 
 # What one purchase or gift changes, in the order the game makes the changes, all in one call and so in one frame: a
@@ -142,8 +158,7 @@ def changes_of(event, state, deal):
                         "completedLevelCount": 0}
         if params["reason"] == "challenge" and params["moneytype"] == "diaomnd":
             changes["completedLevelCount"] = 0
-            car_owned = all(state.get(f"{key}_{PRIZE_CAR}") == 1 for key in ("CarOpenState", "CarUnlockState"))
-            if stored_int(state, "completedLevelCount") >= CHALLENGE_LEVELS and not car_owned:
+            if stored_int(state, "completedLevelCount") >= CHALLENGE_LEVELS and not prize_car_owned(state):
                 changes |= {f"CarOpenState_{PRIZE_CAR}": 1, f"CarUnlockState_{PRIZE_CAR}": 1}
         return changes
     if name == "quilbo_game_unlock":
@@ -181,31 +196,78 @@ def level_of(state):
 
 
 def steps_of(events, before):
-    """The states the store goes through: `before`, then each step's changes to the keys watched here. A step is one
-    purchase or gift whole, or a change that stands alone. Also each half of a step that changes more than one key,
-    with what it holds and what it lacks: every part of its changes short of all of them, in any order. And the deals
-    played, each with the parts of it that came."""
+    """The steps of the run played to its end, from `before`: each (its deal's name, or None for a change that stands
+    alone; the state before it; its changes to the keys watched here). A step is one purchase or gift whole, or a change
+    that stands alone. Also the deals played, each with the parts of it that came. Each deal of the challenge is held
+    to the game's rules as it is found."""
     events = [event for event in events if trade(event)]
     trades = [trade(event) for event in events]
-    states, halves, played, at = [dict(before)], [], [], 0
+    steps, played, at, state = [], [], 0, dict(before)
     while at < len(trades):
         name, came = deal_at(trades, at)
         length = max(len(came), 1)
         if name:
             played.append((name, came))
-        earlier, changes = states[-1], {}
+            challenge_rules(name, state, events[at:at + length])
+        changes = {}
         for event in events[at:at + length]:
-            changes |= changes_of(event, {**earlier, **changes}, name)
-        keys = list(changes)
-        for size in range(1, len(keys)):
-            for part in itertools.combinations(keys, size):
-                held = {key: changes[key] for key in part}
-                lacked = {key: changes[key] for key in keys if key not in held}
-                halves.append(({**earlier, **held}, f"{name}: {describe(earlier, held)}, and not "
-                                                    f"{describe(earlier, lacked)}"))
-        states.append({**earlier, **changes})
+            changes |= changes_of(event, {**state, **changes}, name)
+        steps.append((name, state, changes))
+        state = {**state, **changes}
         at += length
-    return states, halves, played
+    return steps, played
+
+
+def running(state):
+    """Whether the challenge's run is under way, as the game reads it."""
+    return stored_int(state, "isChallenging") == 1
+
+
+def owed(state):
+    """The levels whose prizes are owed, as the game reads them: none while a run is under way, nor when the count
+    stored is past the challenge's levels."""
+    count = stored_int(state, "completedLevelCount")
+    return count if 0 <= count <= CHALLENGE_LEVELS and not running(state) else 0
+
+
+def prize_car_owned(state):
+    return all(state.get(f"{key}_{PRIZE_CAR}") == 1 for key in ("CarOpenState", "CarUnlockState"))
+
+
+def prizes(state):
+    """The diamonds that the levels owed pay: each level's own, but that the last one pays its car instead, to a player
+    who does not own it."""
+    count = owed(state)
+    paid = count if count < CHALLENGE_LEVELS or prize_car_owned(state) else CHALLENGE_LEVELS - 1
+    return sum(PRIZE_DIAMONDS[:paid])
+
+
+def challenge_rules(name, state, events):
+    """Holds a deal of the challenge, from the state before it, to what the game must do: a run is begun only while
+    nothing is owed, for its flags; a continue takes exactly one of the run's continues; the prizes are paid only while
+    owed, and with the owed levels' diamonds."""
+    params = events[-1]["params"]
+    if name == "a challenge begun":
+        if running(state):
+            raise Failure("a challenge was begun while a run was under way")
+        if owed(state):
+            raise Failure(f"a challenge was begun while the prizes of {owed(state)} levels were owed, which it loses")
+        if (cost := stored_int(state, "Flag") - params["moneyleft"]) != CHALLENGE_COST:
+            raise Failure(f"a challenge was begun for {cost} flags, where it costs {CHALLENGE_COST}")
+    elif name == "a challenge continued":
+        had, left = stored_int(state, "remainingChallengeTimes"), params["remainTimes"]
+        if not running(state):
+            raise Failure("a challenge was continued while no run was under way")
+        if had <= 0 or left != had - 1:
+            raise Failure(f"a challenge continued with {had} continues left {left}: a continue takes one")
+    elif name == "the challenge's prizes":
+        if running(state):
+            raise Failure("the challenge's prizes were paid while its run was under way")
+        if not owed(state):
+            raise Failure("the challenge's prizes were paid while none were owed: paid twice, or for no run")
+        if (paid := params["moneyleft"] - stored_int(state, "DiamondCount")) != prizes(state):
+            raise Failure(f"the challenge's prizes paid {paid} diamonds for the {owed(state)} levels owed, which are "
+                          f"worth {prizes(state)}")
 
 
 def describe(earlier, later):
@@ -227,7 +289,10 @@ def value_of(values, key):
 
 
 def watched(values, keys):
-    return {key: value_of(values, key) for key in keys}
+    """The keys' values as the judge compares them: as stored, or what the game reads when absent. The challenge's level
+    is as the game reads it, within its levels, since the game writes it back so as it opens: a level of 15 stored
+    before is the last one, 8, once written back, with no event, and either holds."""
+    return {key: level_of(values) if key == "challengeLevelIndex" else value_of(values, key) for key in keys}
 
 
 def paid_twice(before, events):
@@ -253,32 +318,94 @@ def paid_twice(before, events):
             owned.add(key)
 
 
+# The keys that every store is judged on, beyond those the run changed and the items that either store holds.
+WATCHED = set(CURRENCIES.values()) | {SIGN_IN_KEY, GIFT_BOX_KEY, ADVERTS_KEY, *RUN_KEYS}
+ITEMS = ("UnlockState_", "CarUnlockState_", "CarStuffsLevel_")
+# What is never taken back: the level reached, the sign-ins counted, and what is on sale, owned or upgraded.
+KEPT = ("UnlockState_", "CarUnlockState_", "WeaponOpenState_", "CarOpenState_", "CarStuffsLevel_")
+
+
+class Judge:
+    """The run played to its end, from the store before it: the states it went through, against which each store it left
+    on the disk is judged, the saves it made and what a kill left."""
+
+    def __init__(self, before, events):
+        paid_twice(before, events)
+        self.before = before
+        self.steps, self.played = steps_of(events, before)
+        self.states = [before] + [{**state, **changes} for _, state, changes in self.steps]
+        self.keys = WATCHED | {key for state in self.states for key in state if state[key] != before.get(key)}
+
+    def at(self, values):
+        """The steps after which the game was as the store `values` shows it, in order (0: before the first). A
+        Failure when there are none, or when the store lost something saved before the round."""
+        keys = self.keys | {key for key in [*self.before, *values] if key.startswith(ITEMS)}
+        seen = watched(values, keys)
+        shown = [watched(state, keys) for state in self.states]
+        matches = [step for step, state in enumerate(shown) if state == seen]
+        if not matches:
+            raise Failure(self.halves(seen, keys) or nearest(seen, shown))
+        for key, value in self.before.items():
+            if ((key in ("LevelIndex", SIGN_IN_KEY) or key.startswith(KEPT)) and isinstance(value, int)
+                    and not (isinstance(values.get(key), int) and values[key] >= value)):
+                raise Failure(f"{key} went back from {value} to {values.get(key)}")
+        return matches
+
+    def halves(self, seen, keys):
+        """Names every half of a step that the store shows, with what it holds and what it lacks: each part of its
+        changes short of all of them, in any order. None when it shows none."""
+        found = []
+        for name, state, changes in self.steps:
+            changed = list(changes)
+            for size in range(1, len(changed)):
+                for part in itertools.combinations(changed, size):
+                    held = {key: changes[key] for key in part}
+                    if watched({**state, **held}, keys) == seen:
+                        lacked = {key: changes[key] for key in changed if key not in held}
+                        if (half := f"{name}: {describe(state, held)}, and not {describe(state, lacked)}") not in found:
+                            found.append(half)
+        if len(found) == 1:
+            return f"the store holds half of a purchase or gift: {found[0]}, and not the rest"
+        if found:
+            return (f"the store holds half of a purchase or gift; {len(found)} halves fit it: "
+                    + "; or ".join(found))
+        return None
+
+    def saves(self, saves):
+        """Judges the saves of the run, (name, values) in the order they were written: each must hold as a store does,
+        and show the game no earlier than the save before it did. Returns how many were judged."""
+        last, last_name = 0, "the store before the round"
+        for name, values in saves:
+            try:
+                matches = self.at(values)
+            except Failure as failure:
+                raise Failure(f"{name}: {failure}")
+            if not (later := [step for step in matches if step >= last]):
+                raise Failure(f"{name} went back: it shows the game as it was after step {matches[-1]}, and {last_name} "
+                              f"after step {last}")
+            last, last_name = later[0], name
+        return len(saves)
+
+
+def nearest(seen, shown):
+    """Names the steps nearest to what the store shows, each with the keys it differs in, when several tie."""
+    differences = [{key: (state[key], seen[key]) for key in seen if state[key] != seen[key]} for state in shown]
+    fewest = min(len(each) for each in differences)
+    tied = {}
+    for step, each in enumerate(differences):
+        if len(each) == fewest:
+            tied.setdefault(repr(each), []).append(step)
+    named = [f"{' and '.join(map(str, steps))} (expected, found): {text}" for text, steps in tied.items()]
+    if len(named) == 1 and len(next(iter(tied.values()))) == 1:
+        return f"the store shows no state the game passed through; nearest step {named[0]}"
+    return f"the store shows no state the game passed through; nearest steps, tied: step " + "; step ".join(named)
+
+
 def judge(before, after, events):
-    paid_twice(before, events)
-    states, halves, played = steps_of(events, before)
-    items = ("UnlockState_", "CarUnlockState_", "CarStuffsLevel_")
-    keys = {key for state in states for key in state if state[key] != before.get(key)}
-    keys |= set(CURRENCIES.values()) | {SIGN_IN_KEY, GIFT_BOX_KEY, ADVERTS_KEY, *RUN_KEYS}
-    keys |= {key for key in [*before, *after] if key.startswith(items)}
-    for state in states:
-        state.update({key: before.get(key) for key in keys if key not in state})
-    seen = watched(after, keys)
-    matches = [step for step, state in enumerate(states) if watched(state, keys) == seen]
-    if not matches:
-        for half, change in halves:
-            if watched({**before, **half}, keys) == seen:
-                raise Failure(f"the store holds half of a purchase or gift: {change}, and not the rest")
-        nearest = min((watched(state, keys) for state in states),
-                      key=lambda state: sum(state[key] != seen[key] for key in keys))
-        differences = {key: (nearest[key], seen[key]) for key in keys if nearest[key] != seen[key]}
-        raise Failure(f"the store shows no state the game passed through; nearest step (expected, found): "
-                      f"{differences}")
-    for key, value in before.items():
-        monotone = key == "LevelIndex" or key == SIGN_IN_KEY or key.startswith(
-            ("UnlockState_", "CarUnlockState_", "WeaponOpenState_", "CarOpenState_", "CarStuffsLevel_"))
-        if monotone and isinstance(value, int) and not (isinstance(after.get(key), int) and after[key] >= value):
-            raise Failure(f"{key} went back from {value} to {after.get(key)}")
-    return matches[-1], len(states) - 1, played
+    """Judges the store a kill left: the step it shows (the latest, when several are alike), the steps of the run, and
+    the deals played."""
+    judged = Judge(before, events)
+    return judged.at(after)[-1], len(judged.states) - 1, judged.played
 
 
 # What the judge reads of the events it watches, and of what type.

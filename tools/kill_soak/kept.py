@@ -5,7 +5,10 @@ import shutil
 import sys
 from pathlib import Path
 
-from .judge import Failure, Unreadable, judge, store, unreadable
+from .judge import Failure, Judge, Unreadable, Unseen, saves_in, store, stored, unreadable
+
+# What a kept folder says of why its round failed, when its files cannot show it.
+REASON = "reason.txt"
 
 
 def kept_round(folder):
@@ -31,8 +34,8 @@ def kept_round(folder):
 
 
 def judge_kept(folder):
-    """Judges again what a failed round kept: the store before it, the events of its run to the end, and the store the
-    kill left."""
+    """Judges again what a failed round kept: the store before it and the events of its run to the end, and against
+    them each save of that run and the store the kill left. A reason written into the folder is its verdict."""
     folder = Path(folder)
     try:
         before, events = kept_round(folder)
@@ -40,19 +43,31 @@ def judge_kept(folder):
         print(f"kill-soak: {error}", file=sys.stderr)
         return 2
     try:
-        reached, steps, _ = judge(before, store(folder / "after"), events)
+        if (folder / REASON).is_file():
+            raise Failure((folder / REASON).read_text(errors="replace").strip())
+        judged = Judge(before, events)
+        written = saves_in(folder / "saves")
+        judged.saves([(f"saves/{file.name}", stored(file, f"saves/{file.name}")) for file in written])
+        reached = judged.at(store(folder / "after"))[-1]
     except Failure as failure:
         print(f"fails: {failure}")
         return 1
-    print(f"holds: the store is as it was after step {reached} of {steps}")
+    print(f"holds: the store is as it was after step {reached} of {len(judged.states) - 1}, and {len(written)} saves "
+          f"hold")
     return 0
 
 
-def keep(folder, store_folder, reference, steps, before, events):
-    """Keeps a failed round in `folder`: the store the kill left, the one the run to the end left, the script, the store
-    before it and the events of its run to the end."""
+def keep(folder, store_folder, reference, saves, steps, before, events, failure):
+    """Keeps a failed round in `folder`: the store the kill left, the one the run to the end left and its saves, the
+    script, the store before it and the events of its run to the end; and, when none of them can show why it failed,
+    the reason."""
+    shutil.rmtree(folder, ignore_errors=True)  # what an earlier soak kept under its name
     shutil.copytree(store_folder, folder / "after", dirs_exist_ok=True)
     shutil.copytree(reference, folder / "reference", dirs_exist_ok=True)
+    if saves.is_dir():
+        shutil.copytree(saves, folder / "saves", dirs_exist_ok=True)
     (folder / "script.txt").write_text("\n".join(steps) + "\n")
     (folder / "before.json").write_text(json.dumps(before, indent=1))
     (folder / "events.json").write_text(json.dumps(events, indent=1))
+    if isinstance(failure, Unseen):
+        (folder / REASON).write_text(f"{failure}\n")

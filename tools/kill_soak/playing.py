@@ -5,9 +5,8 @@ import json
 import subprocess
 import tempfile
 import threading
-import time
 
-from .judge import Failure, trade
+from .judge import Unseen
 
 
 def command_line(args, folder, round_seed, day, remote):
@@ -17,46 +16,48 @@ def command_line(args, folder, round_seed, day, remote):
 
 
 def play_through(line, steps):
-    """Plays to the end. Returns the events in the order they came, the seconds it took, and the moments at which
-    something was paid, bought or stored that the judge watches, in seconds from the start."""
-    started = time.monotonic()
+    """Plays to the end, and returns the events in the order they came. The game must log no error, and open its store
+    with nothing set aside as damaged."""
     text = "".join(f"{step}\nevents\n" for step in steps)
     with tempfile.TemporaryFile("w+") as log:
         with subprocess.Popen(line, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True) as game:
             feeder = threading.Thread(target=lambda: feed(game, text))
             feeder.start()
-            events, moments = [], []
+            events = []
             for answer in game.stdout:
-                came = json.loads(answer).get("events", [])
-                if any(trade(event) for event in came):
-                    moments.append(time.monotonic() - started)
-                events += came
+                try:
+                    events += json.loads(answer).get("events", [])
+                except (ValueError, AttributeError):
+                    raise Unseen(f"playtest answered what is no object of JSON: {answer[:200]!r}")
             feeder.join()
         log.seek(0)
         errors = log.read()
     if "damaged" in errors:
-        raise Failure("the store was damaged on opening: " + errors[-2000:])
+        raise Unseen("the store was damaged on opening: " + errors[-2000:])
     if errors := [line for line in errors.splitlines() if "[error]" in line]:
-        raise Failure("the game logged an error: " + "; ".join(errors[:3]))
-    return events, time.monotonic() - started, moments
+        raise Unseen("the game logged an error: " + "; ".join(errors[:3]))
+    return events
 
 
-def play_and_kill(line, steps, after):
-    """Returns whether the kill came before the game had ended."""
+def play_and_kill(line, steps):
+    """Plays the round with the kill that `line` asks for, and returns the exit status: -SIGKILL when it was killed."""
     text = "".join(f"{step}\nevents\n" for step in steps)
     with subprocess.Popen(line, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                           text=True) as game:
         feeder = threading.Thread(target=lambda: feed(game, text))
         feeder.start()
-        try:
-            game.wait(after)
-            killed = False
-        except subprocess.TimeoutExpired:
-            game.kill()  # SIGKILL
-            game.wait()
-            killed = True
+        status = game.wait()
         feeder.join()
-    return killed
+    return status
+
+
+def reopen(line, folder):
+    """Launches the game on the store a kill left in `folder`, as the next launch does, and fails when it sets anything
+    aside as damaged."""
+    damaged = set(folder.glob("prefs.json.damaged*"))
+    opened = subprocess.run(line, input="launch\n", capture_output=True, text=True)
+    if "damaged" in opened.stderr or set(folder.glob("prefs.json.damaged*")) - damaged:
+        raise Unseen("the next launch set the store the kill left aside as damaged: " + opened.stderr[-2000:])
 
 
 def feed(game, text):
@@ -65,4 +66,3 @@ def feed(game, text):
         game.stdin.close()
     except (BrokenPipeError, OSError):
         pass
-

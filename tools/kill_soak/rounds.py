@@ -103,6 +103,8 @@ def script(rng, late, opening=()):
     return steps
 
 
+PAST_THE_LEVELS = 15  # a challenge's level stored past its last one
+
 # A player's store lives this many rounds, and then the game is installed afresh. Its lives are by turns an early
 # player's and a late one's.
 LIFE = 20
@@ -150,8 +152,8 @@ def staging(rng, number, round_number, values):
     short of the price of a weapon on sale and not owned, which the diamond offer's advert then gives, or a car on sale
     and not owned with the adverts for it banked, which its page then exchanges for them; at times an advert short, and
     then bought with diamonds for the rest. In a late life, the challenge: the flags for a run, which the round then
-    begins, or a run at one of its last two levels, which the round plays to its end and collects, its car at times not
-    yet won nor on sale. Both open with the gift box's reward, when it waits, as it covers the home screen."""
+    begins, or a run at one of its last two levels (or past them, as the last), which the round plays to its end and
+    collects, its car at times not yet won nor on sale. Both open with the gift box's reward, when it waits, as it covers the home screen."""
     life_round = round_number % LIFE
     if late_life(number, round_number):
         opening = ["tap RewardBox/get", "wait 0.3"]
@@ -159,7 +161,9 @@ def staging(rng, number, round_number, values):
             return ({"Flag": CHALLENGE_COST + rng.randrange(4), "isChallenging": 0, "completedLevelCount": 0},
                     [*opening, *challenge(rng)])
         if life_round % STAGED_EVERY == 7:
-            staged = {"isChallenging": 1, "challengeLevelIndex": CHALLENGE_LEVELS - rng.randint(1, 2),
+            # At times the level stored is past the last one, which the game reads as the last and writes back so.
+            level = rng.choice([CHALLENGE_LEVELS - 1, CHALLENGE_LEVELS - 2, CHALLENGE_LEVELS - 2, PAST_THE_LEVELS])
+            staged = {"isChallenging": 1, "challengeLevelIndex": level,
                       "remainingChallengeTimes": rng.randrange(CONTINUES + 1), "completedLevelCount": 0}
             if rng.random() < 0.5:
                 staged |= {f"CarOpenState_{PRIZE_CAR}": 0, f"CarUnlockState_{PRIZE_CAR}": 0}

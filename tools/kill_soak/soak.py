@@ -5,14 +5,15 @@ import argparse
 import json
 import random
 import shutil
+import signal
 import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from .judge import Failure, judge, ledger, store, watched
+from .judge import Failure, Judge, Unseen, ledger, saves_in, store, stored, unreadable, watched
 from .kept import judge_kept, keep
-from .playing import command_line, play_and_kill, play_through
+from .playing import command_line, play_and_kill, play_through, reopen
 from .report import Tally
 from .rounds import LIFE, late_life, script, setting_up, staging
 from .tables import ROOT
@@ -22,7 +23,7 @@ def player(args, number, kills, report):
     rng = random.Random(args.seed * 1000 + number)
     with tempfile.TemporaryDirectory(prefix="kill-soak-") as scratch:
         scratch = Path(scratch)
-        folder, reference = scratch / "store", scratch / "reference"
+        folder, reference, saves = scratch / "store", scratch / "reference", scratch / "saves"
         folder.mkdir()
         remote = scratch / "remote.json"
         # The remote parameters replace the advert rules whole, so they carry the game's own.
@@ -47,30 +48,65 @@ def player(args, number, kills, report):
                 text = "".join(f"set {key} {value}\n" for key, value in top_up.items())
                 subprocess.run(line, input=text, capture_output=True, text=True, check=True)
             steps, events, before = script(rng, late_life(number, round_number), opening), [], {}
+            kill = None
             try:
                 before = store(folder)
-                shutil.rmtree(reference, ignore_errors=True)
+                began_with = read_bytes(folder / "prefs.json")
+                for made in (reference, saves):
+                    shutil.rmtree(made, ignore_errors=True)
                 shutil.copytree(folder, reference)
-                events, seconds, moments = play_through(command_line(args, reference, round_seed, round_number, remote),
-                                                        steps)
-                # Half the kills fall anywhere, and half in the second after something was paid or bought.
-                at = rng.uniform(0.02, seconds * 0.97)
-                if moments and rng.random() < 0.5:
-                    at = min(rng.choice(moments) + rng.uniform(-0.05, 1), seconds * 0.97)
-                killed = play_and_kill(line, steps, at)
-                killed_so_far += killed
-                after = store(folder)
-                if list(folder.glob("prefs.json.damaged*")):
-                    raise Failure("a damaged copy was set aside")
-                reached, steps_in_round, played = judge(before, after, events)
-                if not killed and watched(after, after) != watched(store(reference), after):
-                    raise Failure("a run that was not killed ended elsewhere than the same run played before")
-                report(number, round_number, killed, None, ledger(events), (reached, steps_in_round), played)
+                events = play_through(command_line(args, reference, round_seed, round_number, remote)
+                                      + ["--keep-saves", str(saves)], steps)
+                for at, event in enumerate(events):
+                    if why := unreadable(event):
+                        raise Failure(f"the game sent an event that the judge cannot read: event {at} {why}")
+                judged = Judge(before, events)
+                written = saves_in(saves)
+                judged.saves([(f"saves/{file.name}", stored(file, f"saves/{file.name}")) for file in written])
+                if written:
+                    # The kill comes after one of the saves that the run to the end made, or in the middle of it.
+                    kill = (rng.randint(1, len(written)), rng.choice(["after", "in"]))
+                    killing(line, folder, steps, kill, written, began_with)
+                else:  # a round that makes no save runs out, and must end where the run to the end did
+                    play_and_kill(line, steps)
+                    if watched(store(folder), store(folder)) != watched(store(reference), store(folder)):
+                        raise Unseen("a run that was not killed ended elsewhere than the same run played before")
+                killed_so_far += kill is not None
+                matches = judged.at(store(folder))
+                report(number, round_number, kill, None, ledger(events), (matches[-1], len(judged.states) - 1),
+                       judged.played, len(written))
             except Failure as failure:
                 kept = Path(args.keep) / f"player{number}-round{round_number}"
-                keep(kept, folder, reference, steps, before, events)
+                keep(kept, folder, reference, saves, steps, before, events, failure)
                 killed_so_far += 1
-                report(number, round_number, True, f"{failure} (kept in {kept})")
+                report(number, round_number, kill, f"{failure} (kept in {kept})")
+
+
+def killing(line, folder, steps, kill, written, began_with):
+    """Kills the round as `kill` says, (the save, "after" or "in" it), and holds what it left to the save: after save N,
+    exactly that save on the disk; in save N, save N-1 (the store the round began with, for N = 1), whole. The next
+    launch must open it with nothing set aside as damaged."""
+    save, where = kill
+    status = play_and_kill(line + [f"--kill-{where}-save", str(save)], steps)
+    if status != -signal.SIGKILL:
+        raise Unseen(f"the run to be killed {where} save {save} ended by itself, with status {status}")
+    if where == "after":
+        expected, which = read_bytes(written[save - 1]), f"saves/{save}.json"
+    elif save > 1:
+        expected, which = read_bytes(written[save - 2]), f"saves/{save - 1}.json"
+    else:
+        expected, which = began_with, "the store the round began with"
+    if read_bytes(folder / "prefs.json") != expected:
+        raise Unseen(f"killed {where} save {save}, the store is not {which}, byte for byte")
+    reopen(line, folder)
+
+
+def read_bytes(file):
+    """A file's bytes, or None when there is none."""
+    try:
+        return file.read_bytes()
+    except FileNotFoundError:
+        return None
 
 
 def main(description):

@@ -43,8 +43,10 @@ ADVERTS_KEY = "GotAdsCount"
 CHALLENGE = next(row for row in table("ActivityChallengeTemplate.txt") if row[0] == "1001")
 THEME = next(row for row in table("ThemeTemplate.txt") if row[0] == CHALLENGE[4].split(",")[0])
 CHALLENGE_LEVELS = len([level for level in THEME[2].split(",") if level])
-PRIZE_CAR = {row[0]: row[1] for row in table("ActivityChallengeRewardTemplate.txt")}[
-    CHALLENGE[1].split(",")[CHALLENGE_LEVELS - 1]].split(",")[0]
+PRIZE_ROWS = [{row[0]: row for row in table("ActivityChallengeRewardTemplate.txt")}[key]
+              for key in CHALLENGE[1].split(",")[:CHALLENGE_LEVELS]]
+PRIZE_CAR = PRIZE_ROWS[-1][1].split(",")[0]
+PRIZE_DIAMONDS = [int(row[2] or 0) for row in PRIZE_ROWS]  # each level's, its gemReward
 CHALLENGE_COST = 3  # flags, the game's own when the remote parameters name none, as the soak's do not
 CONTINUES = 3  # that a run begins with
 # The run's state, each written at once; the game writes the level back as it opens.

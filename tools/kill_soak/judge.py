@@ -365,7 +365,7 @@ class Judge:
                         if (half := f"{name}: {describe(state, held)}, and not {describe(state, lacked)}") not in found:
                             found.append(half)
         if len(found) == 1:
-            return f"the store holds half of a purchase or gift: {found[0]}, and not the rest"
+            return f"the store holds half of a purchase or gift: {found[0]}"
         if found:
             return (f"the store holds half of a purchase or gift; {len(found)} halves fit it: "
                     + "; or ".join(found))

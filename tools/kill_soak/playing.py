@@ -16,8 +16,7 @@ def command_line(args, folder, round_seed, day, remote):
 
 
 def play_through(line, steps):
-    """Plays to the end, and returns the events in the order they came. The game must log no error, and open its store
-    with nothing set aside as damaged."""
+    """Plays to the end, and returns the events in the order they came, and what the game logged."""
     text = "".join(f"{step}\nevents\n" for step in steps)
     with tempfile.TemporaryFile("w+") as log:
         with subprocess.Popen(line, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True) as game:
@@ -31,12 +30,15 @@ def play_through(line, steps):
                     raise Unseen(f"playtest answered what is no object of JSON: {answer[:200]!r}")
             feeder.join()
         log.seek(0)
-        errors = log.read()
-    if "damaged" in errors:
-        raise Unseen("the store was damaged on opening: " + errors[-2000:])
-    if errors := [line for line in errors.splitlines() if "[error]" in line]:
+        return events, log.read()
+
+
+def check_log(log):
+    """The game must log no error, and open its store with nothing set aside as damaged."""
+    if "damaged" in log:
+        raise Unseen("the store was damaged on opening: " + log[-2000:])
+    if errors := [line for line in log.splitlines() if "[error]" in line]:
         raise Unseen("the game logged an error: " + "; ".join(errors[:3]))
-    return events
 
 
 def play_and_kill(line, steps):

@@ -13,7 +13,7 @@ from pathlib import Path
 
 from .judge import Failure, Judge, Unseen, ledger, saves_in, store, stored, unreadable, watched
 from .kept import judge_kept, keep
-from .playing import command_line, play_and_kill, play_through, reopen
+from .playing import check_log, command_line, play_and_kill, play_through, reopen
 from .report import Tally
 from .rounds import LIFE, late_life, script, setting_up, staging
 from .tables import ROOT
@@ -44,19 +44,21 @@ def player(args, number, kills, report):
             top_up |= staged
             round_seed = rng.randrange(1 << 30)
             line = command_line(args, folder, round_seed, round_number, remote)
-            if top_up:
-                text = "".join(f"set {key} {value}\n" for key, value in top_up.items())
-                subprocess.run(line, input=text, capture_output=True, text=True, check=True)
             steps, events, before = script(rng, late_life(number, round_number), opening), [], {}
             kill = None
             try:
+                if top_up:
+                    text = "".join(f"set {key} {value}\n" for key, value in top_up.items())
+                    if (setting := subprocess.run(line, input=text, capture_output=True, text=True)).returncode:
+                        raise Unseen(f"the round's store could not be set up: {setting.stderr[-2000:]}")
                 before = store(folder)
                 began_with = read_bytes(folder / "prefs.json")
                 for made in (reference, saves):
                     shutil.rmtree(made, ignore_errors=True)
                 shutil.copytree(folder, reference)
-                events = play_through(command_line(args, reference, round_seed, round_number, remote)
-                                      + ["--keep-saves", str(saves)], steps)
+                events, log = play_through(command_line(args, reference, round_seed, round_number, remote)
+                                           + ["--keep-saves", str(saves)], steps)
+                check_log(log)
                 for at, event in enumerate(events):
                     if why := unreadable(event):
                         raise Failure(f"the game sent an event that the judge cannot read: event {at} {why}")
@@ -111,15 +113,17 @@ def read_bytes(file):
 
 def main(description):
     arguments = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
-    arguments.add_argument("--kills", type=int, default=1000, help="kills to make; a round that ends before its kill does not count (default: 1000)")
+    arguments.add_argument("--kills", type=int, default=1000,
+                           help="kills to make, each at a save; a round that makes no save runs out, and does not count "
+                                "(default: 1000)")
     arguments.add_argument("--jobs", type=int, default=4, help="players at once, each with its own store")
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--playtest", default=str(ROOT / "build/bin/playtest"))
     arguments.add_argument("--keep", default=str(Path(tempfile.gettempdir()) / "kill-soak-failures"),
                            help="where a failed round's stores are kept")
     arguments.add_argument("--judge", metavar="FOLDER",
-                           help="judge a failed round's kept folder again, and play nothing: the status is 1 when its "
-                                "store fails")
+                           help="judge a failed round's kept folder again, and play nothing: the status is 1 when one of "
+                                "its saves or stores fails, or it gives a reason")
     args = arguments.parse_args()
     if args.judge:
         return judge_kept(args.judge)

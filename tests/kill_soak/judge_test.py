@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The kill soak's judge, run as `tools/kill-soak --judge` on rounds written by hand: each folder in rounds/ holds the
-store a round began with and the events of its run to the end, and each case below is a store a kill may have left.
+store a round began with and the events of its run to the end, and each case below is a store a kill may have left, or
+the saves of the run. Then the soak itself, on a stand-in for playtest that misbehaves as it is told.
 
 usage: judge_test.py [KILL_SOAK]
 """
@@ -156,7 +157,6 @@ CASES = [
     # The game itself took a price and gave nothing for it; whatever the kill left, the round fails.
     ("paid_and_not_delivered", {}, FAILS, "began a weapon bought (BuyWeapon) and did not finish it"),
 ]
-
 
 
 def paid(currency, left, reason):

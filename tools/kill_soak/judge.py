@@ -381,8 +381,8 @@ class Judge:
             except Failure as failure:
                 raise Failure(f"{name}: {failure}")
             if not (later := [step for step in matches if step >= last]):
-                raise Failure(f"{name} went back: it shows the game as it was after step {matches[-1]}, and {last_name} "
-                              f"after step {last}")
+                raise Failure(f"{name} went back: it shows the game as it was after step {matches[-1]}, and "
+                              f"{last_name} after step {last}")
             last, last_name = later[0], name
         return len(saves)
 

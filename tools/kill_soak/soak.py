@@ -114,16 +114,16 @@ def read_bytes(file):
 def main(description):
     arguments = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     arguments.add_argument("--kills", type=int, default=1000,
-                           help="kills to make, each at a save; a round that makes no save runs out, and does not count "
-                                "(default: 1000)")
+                           help="kills to make, each at a save; a round that makes no save runs out, and does not "
+                                "count (default: 1000)")
     arguments.add_argument("--jobs", type=int, default=4, help="players at once, each with its own store")
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--playtest", default=str(ROOT / "build/bin/playtest"))
     arguments.add_argument("--keep", default=str(Path(tempfile.gettempdir()) / "kill-soak-failures"),
                            help="where a failed round's stores are kept")
     arguments.add_argument("--judge", metavar="FOLDER",
-                           help="judge a failed round's kept folder again, and play nothing: the status is 1 when one of "
-                                "its saves or stores fails, or it gives a reason")
+                           help="judge a failed round's kept folder again, and play nothing: the status is 1 when "
+                                "one of its saves or stores fails, or it gives a reason")
     args = arguments.parse_args()
     if args.judge:
         return judge_kept(args.judge)

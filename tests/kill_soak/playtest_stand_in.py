@@ -38,7 +38,6 @@ for command in sys.stdin:
     print(json.dumps(answer), flush=True)
 
 
-
 def die():
     if fault == "stray write":
         store.write_text(json.dumps({**values, "CashCount": -1}))

@@ -15,11 +15,6 @@
 #endif
 #ifdef MONKEY_SANITIZED
 #include <sanitizer/common_interface_defs.h>
-
-// Under --phone a Java machine runs, which never frees what it holds. Our own leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
-}
 #endif
 
 namespace {

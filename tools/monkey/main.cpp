@@ -74,11 +74,10 @@ void OnDeath() {
     PrintTrail();
     // A Java machine that crashes in its own code writes its report where the program started, or else in /tmp.
     const std::string report = fmt::format("hs_err_pid{}.log", getpid());
-    for (const std::filesystem::path& folder : {std::filesystem::current_path(), std::filesystem::path("/tmp")}) {
-        std::error_code error;
-        if (std::filesystem::exists(folder / report, error))
+    std::error_code error;
+    for (const std::filesystem::path& folder : {std::filesystem::current_path(error), std::filesystem::path("/tmp")})
+        if (!folder.empty() && std::filesystem::exists(folder / report, error))
             std::fprintf(stderr, "the Java machine's report of its crash: %s\n", (folder / report).c_str());
-    }
     std::fflush(stderr);
 }
 

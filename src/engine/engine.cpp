@@ -105,3 +105,13 @@ void Engine::SetFocus(bool focused) {
 }
 
 }  // namespace engine
+
+#if __has_feature(address_sanitizer)
+// The leak check at the end of a sanitized run is told of what others' libraries never free: SDL never shuts D-Bus
+// down, in case something else in the process uses it, and a Java machine never frees what it holds. Here, because
+// every program that runs the engine links this file, and so every one that can start a Java machine: the tests,
+// playtest, the monkey and the benchmarks. Our own leaks are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
+}
+#endif

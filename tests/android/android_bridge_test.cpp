@@ -354,8 +354,9 @@ TEST_F(Android, AFaultOfTheNextCallsFailsThatManyAndIsCounted) {
     StandIn().CallString("TakeTally");
     const LogCapture errors;
     StandIn().Call("FaultNext", {"Login", 2});
-    StandIn().Call("Heal");  // ends only what Fault planted
-    EXPECT_EQ(StandIn().CallString("FaultsAhead"), "Login\t2");
+    StandIn().Call("FaultNext", {"Login", 1});  // adds to those still to fail
+    StandIn().Call("Heal");                     // ends only what Fault planted
+    EXPECT_EQ(StandIn().CallString("FaultsAhead"), "Login\t3");
     for (int call = 0; call < 4; ++call) mBridge.Login();
     StandIn().Call("Fault", {"HideBanner"});
     mBridge.HideBanner();
@@ -363,7 +364,7 @@ TEST_F(Android, AFaultOfTheNextCallsFailsThatManyAndIsCounted) {
     mBridge.HideBanner();
     Answer("IsNativeAdReady", "throw");  // no planted fault
     EXPECT_FALSE(mBridge.IsNativeAdReady());
-    EXPECT_EQ(StandIn().CallString("TakeTally"), "HideBanner\t2\t1\nIsNativeAdReady\t1\t0\nLogin\t4\t2");
+    EXPECT_EQ(StandIn().CallString("TakeTally"), "HideBanner\t2\t1\nIsNativeAdReady\t1\t0\nLogin\t4\t3");
     EXPECT_EQ(StandIn().CallString("TakeTally"), "");
     EXPECT_EQ(StandIn().CallString("FaultsAhead"), "");
     EXPECT_EQ(errors.Lines().size(), 3);

@@ -15,10 +15,4 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
-
-// SDL never shuts D-Bus down, in case something else in the process uses it, and a Java machine never frees what it
-// holds. Our own leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
-}
 #endif

@@ -1,6 +1,10 @@
+#include <signal.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "monkey/monkey.h"
@@ -15,11 +19,6 @@
 #endif
 #ifdef MONKEY_SANITIZED
 #include <sanitizer/common_interface_defs.h>
-
-// Under --phone a Java machine runs, which never frees what it holds. Our own leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
-}
 #endif
 
 namespace {
@@ -38,10 +37,13 @@ struct Settings {
     bool phone = false;
 };
 
-/// What the reader needs to play it again.
+/// What the reader needs to play it again: every option that shapes an episode.
 std::string Replay(const Settings& settings, int episode) {
-    return fmt::format("monkey --seed {} --episode {} --minutes {}{}", settings.seed, episode, settings.minutes,
-                       settings.phone ? " --phone" : "");
+    std::string line =
+        fmt::format("monkey --seed {} --episode {} --minutes {}", settings.seed, episode, settings.minutes);
+    if (settings.start) line += fmt::format(" --start {}", EnumNames(*settings.start)[size_t(*settings.start)]);
+    if (settings.phone) line += " --phone";
+    return line;
 }
 
 /// "METHOD N, METHOD N, ...", most first, of those with more than none; or "none".
@@ -70,6 +72,12 @@ void OnDeath() {
     if (!sSettings || std::exchange(told, true)) return;
     std::fprintf(stderr, "\nmonkey: died in episode %d; again: %s\n", sEpisode, Replay(*sSettings, sEpisode).c_str());
     PrintTrail();
+    // A Java machine that crashes in its own code writes its report where the program started, or else in /tmp.
+    const std::string report = fmt::format("hs_err_pid{}.log", getpid());
+    std::error_code error;
+    for (const std::filesystem::path& folder : {std::filesystem::current_path(error), std::filesystem::path("/tmp")})
+        if (!folder.empty() && std::filesystem::exists(folder / report, error))
+            std::fprintf(stderr, "the Java machine's report of its crash: %s\n", (folder / report).c_str());
     std::fflush(stderr);
 }
 
@@ -147,14 +155,15 @@ int main(int argc, char** argv) {
 
     sSettings = &settings;
 #ifdef MONKEY_SANITIZED
-    // The sanitizers report a crash and then call this. An abort they leave alone, and a Java machine's own report of
-    // a crash in its code ends in one.
+    // The sanitizers report the crashes that they catch, and then call this.
     __sanitizer_set_death_callback(OnDeath);
-    std::signal(SIGABRT, OnSignal);
-#else
-    // Set before a Java machine starts, which passes on the signals that are not its own.
-    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnSignal);
 #endif
+    // The crashes that they leave alone (SIGABRT and SIGILL, and any that they are told not to handle) come here. Set
+    // before a Java machine starts, which passes on to the handler before its own every signal that is not its own.
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) {
+        struct sigaction present{};
+        if (sigaction(signal, nullptr, &present) == 0 && present.sa_handler == SIG_DFL) std::signal(signal, OnSignal);
+    }
     Log::SetLevel(LogLevel::Error);
     bool clean = false;
     Guard("monkey", [&] { clean = Play(settings); });

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/base/service.h"
+
 namespace app {
 
 NativeClass::NativeClass(std::string_view name) : mName(name) {
@@ -67,12 +69,20 @@ bool NativeClass::AcceptMessages(std::string_view method) const {
     return Reaches(method, [&](const JavaClass& java) { java.AcceptMessages(method); });
 }
 
+namespace {
+
+/// One for each class, so that a call that keeps failing is told of once. They belong to the running app, as the
+/// bridge's own classes do: an app opened again hears of a failure again.
+struct ActivityClasses {
+    std::map<std::string, NativeClass, std::less<>> classes;
+};
+
+}  // namespace
+
 void CallActivity(std::string_view className, std::string_view method) {
     Log::Info("Native call: {}.{}", className, method);
     if (!JavaClass::HasMachine()) return;
-    // One for each class, kept as long as the Java machine is, so that a call that keeps failing is told of once.
-    static std::map<std::string, NativeClass, std::less<>> classes;
-    classes.try_emplace(std::string(className), className).first->second.Call(method);
+    Service<ActivityClasses>().classes.try_emplace(std::string(className), className).first->second.Call(method);
 }
 
 }  // namespace app

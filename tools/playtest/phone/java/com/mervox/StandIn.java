@@ -65,10 +65,13 @@ public final class StandIn {
         else faults.add(known(method));
     }
 
-    /** The next so many calls of the method throw, whenever they come; Heal leaves them, Reset ends them. */
+    /**
+     * The next so many calls of the method throw, whenever they come, besides those that are still to throw; Heal leaves
+     * them, Reset ends them.
+     */
     public static void FaultNext(String method, int times) {
-        if (times > 0) armed.put(known(method), times);
-        else armed.remove(known(method));
+        known(method);
+        if (times > 0) armed.merge(method, times, Integer::sum);
     }
 
     /** The faults that FaultNext planted and that are still to come: a line each, the method, a tab and the calls. */

@@ -42,6 +42,11 @@ def saves_in(folder):
     return [file for _, file in sorted(numbered)]
 
 
+def read_saves(files):
+    """The values of each save, named as a kept folder holds it (saves/3.json), for `Judge.saves`."""
+    return [(f"saves/{file.name}", stored(file, f"saves/{file.name}")) for file in files]
+
+
 # What one purchase or gift changes, in the order the game makes the changes, all in one call and so in one frame: a
 # kill finds either all of it on the disk or none. Each part is (event, what it is, whether it may be missing); a
 # payment is "paid" in whatever currency, or names the one it must be in. Buying or taking an item puts it on sale too,

@@ -5,7 +5,7 @@ import shutil
 import sys
 from pathlib import Path
 
-from .judge import Failure, Judge, Unreadable, Unseen, saves_in, store, stored, unreadable
+from .judge import Failure, Judge, Unreadable, Unseen, read_saves, saves_in, store, unreadable
 
 # What a kept folder says of why its round failed, when its files cannot show it.
 REASON = "reason.txt"
@@ -47,7 +47,7 @@ def judge_kept(folder):
             raise Failure((folder / REASON).read_text(errors="replace").strip())
         judged = Judge(before, events)
         written = saves_in(folder / "saves")
-        judged.saves([(f"saves/{file.name}", stored(file, f"saves/{file.name}")) for file in written])
+        judged.saves(read_saves(written))
         reached = judged.at(store(folder / "after"))[-1]
     except Failure as failure:
         print(f"fails: {failure}")

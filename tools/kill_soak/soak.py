@@ -11,7 +11,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from .judge import Failure, Judge, Unseen, ledger, saves_in, store, stored, unreadable, watched
+from .judge import Failure, Judge, Unseen, ledger, read_saves, saves_in, store, unreadable, watched
 from .kept import judge_kept, keep
 from .playing import check_log, command_line, play_and_kill, play_through, reopen
 from .report import Tally
@@ -64,7 +64,7 @@ def player(args, number, kills, report):
                         raise Failure(f"the game sent an event that the judge cannot read: event {at} {why}")
                 judged = Judge(before, events)
                 written = saves_in(saves)
-                judged.saves([(f"saves/{file.name}", stored(file, f"saves/{file.name}")) for file in written])
+                judged.saves(read_saves(written))
                 if written:
                     # The kill comes after one of the saves that the run to the end made, or in the middle of it.
                     kill = (rng.randint(1, len(written)), rng.choice(["after", "in"]))

@@ -403,7 +403,7 @@ def nearest(seen, shown):
     named = [f"{' and '.join(map(str, steps))} (expected, found): {text}" for text, steps in tied.items()]
     if len(named) == 1 and len(next(iter(tied.values()))) == 1:
         return f"the store shows no state the game passed through; nearest step {named[0]}"
-    return f"the store shows no state the game passed through; nearest steps, tied: step " + "; step ".join(named)
+    return "the store shows no state the game passed through; nearest steps, tied: step " + "; step ".join(named)
 
 
 def judge(before, after, events):

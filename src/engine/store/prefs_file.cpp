@@ -80,10 +80,9 @@ void PrefsFile::Save(const PrefsValues& values) {
     if (mState != State::Absent && fs::exists(mFile)) Duplicate(mFile, IsDamaged() ? UnusedNameForDamaged() : mBackup);
     mState = State::Absent;  // What is there has been kept, so a second try need not keep it again.
     const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
-    const Watch& watch = sWatch;
-    WriteFileDurably(mFile, text, watch.halfWritten ? [&] { watch.halfWritten(text); } : std::function<void()>());
+    WriteFileDurably(mFile, text, sWatch.halfWritten);
     mState = State::Good;
-    if (watch.saved) watch.saved(text);
+    if (sWatch.saved) sWatch.saved(text);
 }
 
 fs::path PrefsFile::UnusedNameForDamaged() const {

@@ -25,9 +25,9 @@ public:
     /// What a test sees of every write of the store, in every `PrefsFile` (playtest keeps and counts them, and can end
     /// the game at one). Either may be empty.
     struct Watch {
-        /// `text` is half in the draft: the store before it has been kept aside, and the draft has not yet taken the
-        /// store's name.
-        std::function<void(std::string_view text)> halfWritten;
+        /// Half of the new text is in the draft: the store before it has been kept aside, and the draft has not yet
+        /// taken the store's name.
+        std::function<void()> halfWritten;
         /// `text` is on the disk under the store's name.
         std::function<void(std::string_view text)> saved;
     };

@@ -69,7 +69,7 @@ void Driver::WatchSaves() {
         if (save == number) raise(SIGKILL);
     };
     PrefsFile::sWatch = {
-        .halfWritten = [this, killAt](std::string_view) { killAt(mOptions.killInSave, mSaves + 1); },
+        .halfWritten = [this, killAt] { killAt(mOptions.killInSave, mSaves + 1); },
         .saved =
             [this, killAt](std::string_view text) {
                 ++mSaves;

@@ -58,8 +58,23 @@ std::string MostFirst(const std::map<std::string, playtest::Phone::Tally>& java,
     return parts.empty() ? "none" : Join(parts, ", ");
 }
 
-int sEpisode = 0;
-const Settings* sSettings = nullptr;
+/// What the process says if it dies in the episode under way, written as the episode begins: a crash's signal may come
+/// in the middle of an allocation, so the handler allocates nothing. Empty while no episode is to blame.
+struct DeathWords {
+    std::string replay;
+    /// Where a Java machine that crashes in its own code writes its report: where the program started, or else /tmp.
+    std::vector<std::string> javaReports;
+};
+DeathWords sDeathWords;
+
+DeathWords WordsFor(const Settings& settings, int episode) {
+    const std::string report = fmt::format("hs_err_pid{}.log", getpid());
+    std::error_code error;
+    DeathWords words{fmt::format("monkey: died in episode {}; again: {}", episode, Replay(settings, episode)), {}};
+    for (const std::filesystem::path& folder : {std::filesystem::current_path(error), std::filesystem::path("/tmp")})
+        if (!folder.empty()) words.javaReports.push_back(folder / report);
+    return words;
+}
 
 void PrintTrail() {
     std::fputs("the last actions, oldest first:\n", stderr);
@@ -69,15 +84,12 @@ void PrintTrail() {
 /// The process dies: say what led there, once.
 void OnDeath() {
     static bool told = false;
-    if (!sSettings || std::exchange(told, true)) return;
-    std::fprintf(stderr, "\nmonkey: died in episode %d; again: %s\n", sEpisode, Replay(*sSettings, sEpisode).c_str());
+    if (sDeathWords.replay.empty() || std::exchange(told, true)) return;
+    std::fprintf(stderr, "\n%s\n", sDeathWords.replay.c_str());
     PrintTrail();
-    // A Java machine that crashes in its own code writes its report where the program started, or else in /tmp.
-    const std::string report = fmt::format("hs_err_pid{}.log", getpid());
-    std::error_code error;
-    for (const std::filesystem::path& folder : {std::filesystem::current_path(error), std::filesystem::path("/tmp")})
-        if (!folder.empty() && std::filesystem::exists(folder / report, error))
-            std::fprintf(stderr, "the Java machine's report of its crash: %s\n", (folder / report).c_str());
+    for (const std::string& report : sDeathWords.javaReports)
+        if (access(report.c_str(), F_OK) == 0)
+            std::fprintf(stderr, "the Java machine's report of its crash: %s\n", report.c_str());
     std::fflush(stderr);
 }
 
@@ -95,7 +107,7 @@ bool Play(const Settings& settings) {
     int faults = 0, episodes = 0, won = 0, javaFaults = 0;
     std::map<std::string, playtest::Phone::Tally> java;
     for (int episode = first; episode < last && (settings.episode || seconds < settings.hours * 3600); ++episode) {
-        sEpisode = episode;
+        sDeathWords = WordsFor(settings, episode);
         Plan plan = PlanFor(settings.seed, episode, settings.minutes * 60, settings.start);
         plan.trace = settings.trace;
         plan.phone = settings.phone;
@@ -153,7 +165,6 @@ int main(int argc, char** argv) {
                   "Over the phone's own bridge, whose Java it makes fail for a while now and then");
     CLI11_PARSE(line, argc, argv);
 
-    sSettings = &settings;
 #ifdef MONKEY_SANITIZED
     // The sanitizers report the crashes that they catch, and then call this.
     __sanitizer_set_death_callback(OnDeath);
@@ -167,6 +178,6 @@ int main(int argc, char** argv) {
     Log::SetLevel(LogLevel::Error);
     bool clean = false;
     Guard("monkey", [&] { clean = Play(settings); });
-    sSettings = nullptr;  // the checks at exit come after the settings are gone, and no episode is to blame
+    sDeathWords = {};  // the checks at exit come after the episodes, and none of them is to blame
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
 }

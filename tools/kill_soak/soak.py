@@ -71,7 +71,7 @@ def player(args, number, kills, report):
                     killing(line, folder, steps, kill, written, began_with)
                 else:  # a round that makes no save runs out, and must end where the run to the end did
                     play_and_kill(line, steps)
-                    if watched(store(folder), store(folder)) != watched(store(reference), store(folder)):
+                    if watched(left := store(folder), left) != watched(store(reference), left):
                         raise Unseen("a run that was not killed ended elsewhere than the same run played before")
                 killed_so_far += kill is not None
                 matches = judged.at(store(folder))
